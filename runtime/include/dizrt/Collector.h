@@ -1,0 +1,78 @@
+#pragma once
+#include "Object.h"
+#include <cstddef>
+
+namespace dz {
+
+// Starts the runtime after the collector: finalisers on demand, built-in classes registered.
+void startRuntime();
+
+// The one explicit full-collection request; runs pending finalisers afterwards.
+void collect();
+long collectionRequests();
+// Bytes the collector has handed out since start; tests and benchmarks compare two readings.
+size_t allocatedBytes();
+// Runs finalisers that became due; called at safe points by the native library.
+void runFinalizers();
+
+// Lets a thread that the runtime did not start use collected memory, for as long as it lives.
+class RegisteredThread {
+public:
+    RegisteredThread();
+    ~RegisteredThread();
+    RegisteredThread(const RegisteredThread&) = delete;
+    RegisteredThread& operator=(const RegisteredThread&) = delete;
+};
+
+// A value kept alive from memory the collector does not scan (native tables, callbacks).
+class Root {
+public:
+    Root();
+    explicit Root(const Value& value);
+    Root(const Root& other);
+    Root& operator=(const Root& other);
+    ~Root();
+    const Value& get() const { return *slot_; }
+    void set(const Value& value) { *slot_ = value; }
+
+private:
+    Value* slot_;
+};
+
+// A weak slot: answers its object until the collector reclaims it, then null.
+class WeakSlot {
+public:
+    explicit WeakSlot(Object* object);
+    ~WeakSlot();
+    WeakSlot(const WeakSlot&) = delete;
+    WeakSlot& operator=(const WeakSlot&) = delete;
+    Object* get() const;
+
+private:
+    void** cell_;
+};
+
+// An opaque native handle: a small pointer-free box with an optional finaliser.
+class Handle final : public Object {
+public:
+    using Finalizer = void (*)(void* pointer);
+    static Handle* make(int32_t kind, void* pointer, Finalizer finalizer = nullptr);
+    int32_t kind() const { return kind_; }
+    void* pointer() const { return pointer_; }
+    String toString() override;
+
+private:
+    Handle(int32_t kind, void* pointer) : kind_(kind), pointer_(pointer) {}
+    int32_t kind_;
+    void* pointer_;
+    Finalizer finalizer_ = nullptr;
+    static void finalize(void* object, void* data);
+};
+
+} // namespace dz
+
+#define DZ_INIT()                                                                                            \
+    do {                                                                                                     \
+        GC_INIT();                                                                                           \
+        ::dz::startRuntime();                                                                                \
+    } while (0)
