@@ -1,0 +1,39 @@
+#pragma once
+// A bitmap surface: an ARGB32 image (premultiplied, as Cairo keeps it) that bitmap data owns, that
+// bitmap fills draw from and that display objects can be drawn into. Reference-counted like nodes:
+// each handle and each fill that uses it keeps one reference.
+#include "dizrt/native.h"
+#include <cairo.h>
+#include <cstdint>
+
+namespace diz::bitmap {
+
+class Surface {
+public:
+    // A surface of at least 1 by 1 pixels; `transparent` false means the alpha channel is ignored.
+    Surface(int32_t width, int32_t height, bool transparent);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void retain() { ++references_; }
+    void release();
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    cairo_surface_t* image() const { return image_; }
+
+private:
+    cairo_surface_t* image_;
+    int32_t width_;
+    int32_t height_;
+    bool transparent_;
+    int32_t references_ = 0;
+};
+
+dz_value makeSurfaceHandle(Surface* surface);
+// The surface a handle names, or null for null or a handle of another kind.
+Surface* surfaceFrom(dz_value handle);
+
+} // namespace diz::bitmap

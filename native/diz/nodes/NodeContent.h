@@ -1,0 +1,29 @@
+#pragma once
+#include "nodes/Affine.h"
+#include "nodes/Box.h"
+#include <cairo.h>
+
+namespace diz::nodes {
+
+// What a content drawer may want to know besides the cairo context, whose matrix already maps the
+// node's own space onto the target surface.
+struct RenderState {
+    Affine toTarget; // node space to target pixels (the cairo matrix at the call)
+};
+
+// Something a node shows of its own, drawn before its children: the vector drawing of any node, or the
+// text of a text-field node. The area that implements it owns its state; the node only draws, measures
+// and hit-tests it, all in the node's own space.
+class NodeContent {
+public:
+    virtual ~NodeContent() = default;
+    // Draws with the cairo context as given; alpha, colour transforms, blending and clipping are applied
+    // around the call by the renderer.
+    virtual void draw(cairo_t* cr, const RenderState& state) = 0;
+    // The extent drawn, empty when nothing would be drawn.
+    virtual Box bounds() const = 0;
+    // Whether the point lies on what is drawn (the shape test).
+    virtual bool hit(double x, double y) const = 0;
+};
+
+} // namespace diz::nodes

@@ -1,0 +1,21 @@
+#include "nodes/StageNode.h"
+
+namespace diz::nodes {
+
+namespace {
+constexpr int32_t defaultWidth = 1024;
+constexpr int32_t defaultHeight = 768;
+} // namespace
+
+StageNode::StageNode(int32_t width, int32_t height) : Node(Kind::Stage), width_(0), height_(0) {
+    resize(width, height);
+}
+
+void StageNode::resize(int32_t width, int32_t height) {
+    bool unset = width <= 0 || height <= 0;
+    width_ = unset ? defaultWidth : width;
+    height_ = unset ? defaultHeight : height;
+    markSceneChanged();
+}
+
+} // namespace diz::nodes
