@@ -36,9 +36,14 @@ Affine Affine::scaleRotate(double scaleX, double scaleY, double degrees) {
     return {c * scaleX, s * scaleX, -s * scaleY, c * scaleY, 0, 0};
 }
 
-std::optional<Affine> Affine::inverse() const {
+bool Affine::isInvertible() const {
     double det = a * d - b * c;
-    if (det == 0 || !std::isfinite(det)) return std::nullopt;
+    return det != 0 && std::isfinite(det) && std::isfinite(tx) && std::isfinite(ty);
+}
+
+std::optional<Affine> Affine::inverse() const {
+    if (!isInvertible()) return std::nullopt;
+    double det = a * d - b * c;
     return Affine{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "nodes/Node.h"
+#include <cairo.h>
 
 namespace diz::nodes {
 
@@ -8,13 +9,17 @@ namespace diz::nodes {
 class StageNode : public Node {
 public:
     StageNode(int32_t width, int32_t height);
+    ~StageNode() override;
 
     int32_t stageWidth() const { return width_; }
     int32_t stageHeight() const { return height_; }
     void resize(int32_t width, int32_t height);
     Box ownArea() const override { return Box::of({0, 0, double(width_), double(height_)}); }
+    // The image the latest frame was drawn into, of the stage's present size.
+    cairo_surface_t* frame();
 
 private:
+    cairo_surface_t* frame_ = nullptr;
     int32_t width_;
     int32_t height_;
 };

@@ -1,0 +1,59 @@
+#include "nodes/Geometry.h"
+#include <cmath>
+
+namespace diz::nodes {
+
+Affine concatenatedMatrix(const Node& node) {
+    Affine m = node.toParent();
+    for (const Node* p = node.parent(); p; p = p->parent())
+        m = p->toParent() * m;
+    return m;
+}
+
+ColorTransform concatenatedColorTransform(const Node& node) {
+    ColorTransform c = node.colorTransform();
+    for (const Node* p = node.parent(); p; p = p->parent())
+        c = p->colorTransform() * c;
+    return c;
+}
+
+Box contentBounds(const Node& node) {
+    if (const auto& scroll = node.scrollRect()) return Box::of(*scroll);
+    Box box = node.ownArea();
+    if (node.graphics()) box.add(node.graphics()->bounds());
+    if (node.body()) box.add(node.body()->bounds());
+    for (const Node* child : node.children())
+        if (!child->isMask()) box.add(boundsInParent(*child));
+    return box;
+}
+
+Box boundsInParent(const Node& node) {
+    return contentBounds(node).mapped(node.toParent());
+}
+
+Box globalBounds(const Node& node) {
+    return contentBounds(node).mapped(concatenatedMatrix(node));
+}
+
+Point globalToLocal(const Node& node, Point global) {
+    auto inverse = concatenatedMatrix(node).inverse();
+    return inverse ? inverse->apply(global.x, global.y) : global;
+}
+
+Point localToGlobal(const Node& node, Point local) {
+    return concatenatedMatrix(node).apply(local.x, local.y);
+}
+
+void setWidth(Node& node, double width) {
+    double own = contentBounds(node).width();
+    if (own == 0 || !std::isfinite(width)) return;
+    node.setScaleX(std::copysign(width / own, node.scaleX()));
+}
+
+void setHeight(Node& node, double height) {
+    double own = contentBounds(node).height();
+    if (own == 0 || !std::isfinite(height)) return;
+    node.setScaleY(std::copysign(height / own, node.scaleY()));
+}
+
+} // namespace diz::nodes
