@@ -1,5 +1,9 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
+#include "diz/geom/ColorTransform.h"
+#include "diz/geom/Matrix.h"
+#include "diz/geom/Point.h"
+#include "diz/geom/Rectangle.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -11,6 +15,10 @@ namespace {
 // every class that binds primitives. Registration runs in the reverse order.
 const dz::ClassInfo* const bootOrder[] = {
     &diz::Loader::info,
+    &diz::geom::Point::info,
+    &diz::geom::Rectangle::info,
+    &diz::geom::Matrix::info,
+    &diz::geom::ColorTransform::info,
 };
 
 } // namespace
