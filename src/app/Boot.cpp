@@ -1,5 +1,16 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
+#include "diz/geom/ColorTransform.h"
+#include "diz/geom/Matrix.h"
+#include "diz/geom/Point.h"
+#include "diz/geom/Rectangle.h"
+#include "diz/events/Event.h"
+#include "diz/events/EventDispatcher.h"
+#include "diz/events/EventPhase.h"
+#include "diz/events/IEventDispatcher.h"
+#include "diz/events/IOErrorEvent.h"
+#include "diz/events/Listener.h"
+#include "diz/utils/WeakRef.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -11,12 +22,26 @@ namespace {
 // every class that binds primitives. Registration runs in the reverse order.
 const dz::ClassInfo* const bootOrder[] = {
     &diz::Loader::info,
+    &diz::geom::Point::info,
+    &diz::geom::Rectangle::info,
+    &diz::geom::Matrix::info,
+    &diz::geom::ColorTransform::info,
+    &diz::events::EventPhase::info,
+    &diz::events::Event::info,
+    &diz::events::TextEvent::info,
+    &diz::events::ErrorEvent::info,
+    &diz::events::IOErrorEvent::info,
+    &diz::events::IEventDispatcher::info,
+    &diz::events::Listener::info,
+    &diz::events::EventDispatcher::info,
+    &diz::utils::WeakRef::info,
 };
 
 } // namespace
 
 void bootAll() {
-    for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it) dz::registerClass(*it);
+    for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
+        dz::registerClass(*it);
     dz::bootRegisteredClasses();
 }
 

@@ -108,6 +108,14 @@ template <auto Getter, auto Setter, auto Storage> constexpr Member propertyMembe
     return {name, MemberKind::Property, flags, read, write, nullptr, storage};
 }
 
+// A property computed by its accessors alone, yet listed among the fields. Without a setter a write by
+// name is accepted and lands nowhere.
+template <auto Getter, auto Setter> constexpr Member listedAccessorMember(std::string_view name) {
+    Member member = propertyMember<Getter, Setter, nullptr>(name);
+    member.flags = Listed;
+    return member;
+}
+
 template <auto M> constexpr Member methodMember(std::string_view name) {
     return {name, MemberKind::Method, 0, nullptr, nullptr, &callMethod<M>};
 }
@@ -161,6 +169,8 @@ template <class I> constexpr ClassInfo makeInterfaceInfo(const char* dotted) {
 #define DZ_PROPERTY_WO(C, name, setter) ::dz::propertyMember<nullptr, &C::setter, &C::name>(#name)
 #define DZ_ACCESSOR(C, name, getter, setter) ::dz::propertyMember<&C::getter, &C::setter, nullptr>(#name)
 #define DZ_ACCESSOR_RO(C, name, getter) ::dz::propertyMember<&C::getter, nullptr, nullptr>(#name)
+#define DZ_ACCESSOR_LISTED(C, name, getter, setter) ::dz::listedAccessorMember<&C::getter, &C::setter>(#name)
+#define DZ_ACCESSOR_RO_LISTED(C, name, getter) ::dz::listedAccessorMember<&C::getter, nullptr>(#name)
 #define DZ_METHOD(C, m) ::dz::methodMember<&C::m>(#m)
 #define DZ_STATIC(C, f) ::dz::staticFieldMember<&C::f>(#f, 0)
 #define DZ_STATIC_CONST(C, f) ::dz::staticFieldMember<&C::f>(#f, ::dz::NoWrite)
