@@ -4,6 +4,14 @@
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
+#include "diz/geom/Transform.h"
+#include "diz/display/DisplayObject.h"
+#include "diz/display/DisplayObjectContainer.h"
+#include "diz/display/InteractiveObject.h"
+#include "diz/display/MovieClip.h"
+#include "diz/display/Shape.h"
+#include "diz/display/Sprite.h"
+#include "diz/display/Stage.h"
 #include "diz/events/Event.h"
 #include "diz/events/EventDispatcher.h"
 #include "diz/events/EventPhase.h"
@@ -34,6 +42,14 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::events::IEventDispatcher::info,
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
+    &diz::geom::Transform::info,
+    &diz::display::DisplayObject::info,
+    &diz::display::InteractiveObject::info,
+    &diz::display::DisplayObjectContainer::info,
+    &diz::display::Sprite::info,
+    &diz::display::MovieClip::info,
+    &diz::display::Shape::info,
+    &diz::display::Stage::info,
     &diz::utils::WeakRef::info,
 };
 
