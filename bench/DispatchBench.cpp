@@ -23,15 +23,17 @@ void dispatchToListeners(benchmark::State& state) {
     auto listeners = static_cast<int>(state.range(0));
     auto* dispatcher = new diz::events::EventDispatcher();
     auto* counter = new Counter();
-    for (int i = 0; i < listeners; ++i) dispatcher->addEventListener("enterFrame", counter->getFieldByName("onEvent"));
+    for (int i = 0; i < listeners; ++i)
+        dispatcher->addEventListener("enterFrame", counter->getFieldByName("onEvent"));
     auto* event = new diz::events::Event("enterFrame");
     dispatcher->dispatchEvent(event);
     size_t before = dz::allocatedBytes();
-    for (auto _ : state) benchmark::DoNotOptimize(dispatcher->dispatchEvent(event));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dispatcher->dispatchEvent(event));
     state.counters["bytesAllocated"] = static_cast<double>(dz::allocatedBytes() - before);
-    state.counters["nsPerListenerCall"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * listeners,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["nsPerListenerCall"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * listeners,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -32,7 +32,9 @@ Listener* asListener(const dz::Value& value) {
 
 } // namespace
 
-dz::Value EventDispatcher::targetObject() { return dz::Value(dynamic_cast<dz::Object*>(dizTarget)); }
+dz::Value EventDispatcher::targetObject() {
+    return dz::Value(dynamic_cast<dz::Object*>(dizTarget));
+}
 
 EventDispatcher::ListenerList* EventDispatcher::listenersOf(const dz::String& type) {
     if (!dizEventMap) return nullptr;
