@@ -41,7 +41,8 @@ private:
     explicit JsonReader(std::string_view text) : text_(text) {}
 
     void space() {
-        while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) ++at_;
+        while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+            ++at_;
     }
     char peek() {
         space();
@@ -94,7 +95,8 @@ private:
             v.kind = Json::Kind::Array;
             ++at_;
             if (peek() == ']') return ++at_, v;
-            do v.items.push_back(value());
+            do
+                v.items.push_back(value());
             while (peek() == ',' && ++at_);
             expect(']');
         } else if (c == '"') {

@@ -100,12 +100,11 @@ DZ_MEMBERS(DisplayObject){
     DZ_METHOD(DisplayObject, dizGetY),
     DZ_METHOD(DisplayObject, dizSetY),
     DZ_METHOD(DisplayObject, toString),
-    DIZ_DISPLAY_OBJECT_PRIMITIVES(DIZ_DISPLAY_OBJECT_SLOT_MEMBER)
-};
-DZ_DEFINE_CLASS(DisplayObject, "diz.display.DisplayObject", &events::EventDispatcher::info, &DisplayObject::boot,
-                dz::Value, dz::String);
+    DIZ_DISPLAY_OBJECT_PRIMITIVES(DIZ_DISPLAY_OBJECT_SLOT_MEMBER)};
+DZ_DEFINE_CLASS(DisplayObject, "diz.display.DisplayObject", &events::EventDispatcher::info,
+                &DisplayObject::boot, dz::Value, dz::String);
 
-void DisplayObject::boot() { DIZ_DISPLAY_OBJECT_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT) }
+void DisplayObject::boot(){DIZ_DISPLAY_OBJECT_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT)}
 
 DisplayObject::DisplayObject(dz::Value handle, dz::String type)
     : EventDispatcher(nullptr), dizHandle(handle), dizID(0), dizParent(nullptr), dizFilters(nullptr),
@@ -116,7 +115,9 @@ DisplayObject::DisplayObject(dz::Value handle, dz::String type)
 
 namespace {
 
-dz::Value orNull(dz::Object* object) { return object ? dz::Value(object) : dz::Value(); }
+dz::Value orNull(dz::Object* object) {
+    return object ? dz::Value(object) : dz::Value();
+}
 
 } // namespace
 
@@ -136,11 +137,14 @@ bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) {
     return dz::toBool(dz::call(diz_display_object_hit_test_point, {dizHandle, x, y, shapeFlag, true}));
 }
 
-InteractiveObject* DisplayObject::dizAsInteractiveObject() { return nullptr; }
+InteractiveObject* DisplayObject::dizAsInteractiveObject() {
+    return nullptr;
+}
 
 // Smoothing is accepted for the drawable interface's sake; the node draws as it always does.
-void DisplayObject::dizDrawToSurface(dz::Value surface, geom::Matrix* matrix, geom::ColorTransform* colorTransform,
-                                     dz::String blendMode, geom::Rectangle* clipRect, bool smoothing) {
+void DisplayObject::dizDrawToSurface(dz::Value surface, geom::Matrix* matrix,
+                                     geom::ColorTransform* colorTransform, dz::String blendMode,
+                                     geom::Rectangle* clipRect, bool smoothing) {
     dz::call(diz_display_object_draw_to_surface,
              {dizHandle, surface, orNull(matrix), orNull(colorTransform), blendMode, orNull(clipRect)});
 }
@@ -158,7 +162,8 @@ geom::Matrix* DisplayObject::dizGetConcatenatedMatrix() {
 }
 
 void DisplayObject::dizSetMatrix(geom::Matrix* matrix) {
-    dz::call(diz_display_object_set_matrix, {dizHandle, &geom::requireArgument(matrix, "DisplayObject.dizSetMatrix")});
+    dz::call(diz_display_object_set_matrix,
+             {dizHandle, &geom::requireArgument(matrix, "DisplayObject.dizSetMatrix")});
 }
 
 geom::ColorTransform* DisplayObject::dizGetColorTransform() {
@@ -184,7 +189,9 @@ geom::Rectangle* DisplayObject::dizGetPixelBounds() {
     return bounds;
 }
 
-double DisplayObject::dizGetAlpha() { return dz::toFloat(dz::call(diz_display_object_get_alpha, {dizHandle})); }
+double DisplayObject::dizGetAlpha() {
+    return dz::toFloat(dz::call(diz_display_object_get_alpha, {dizHandle}));
+}
 double DisplayObject::dizSetAlpha(double value) {
     dz::call(diz_display_object_set_alpha, {dizHandle, value});
     return value;
@@ -221,7 +228,8 @@ dz::Value cloneByName(const dz::Value& element) {
 dz::ValueArray* DisplayObject::dizGetFilters() {
     auto* copies = new dz::ValueArray();
     if (dizFilters)
-        for (int32_t i = 0; i < dizFilters->length(); ++i) copies->push(cloneByName(dizFilters->get(i)));
+        for (int32_t i = 0; i < dizFilters->length(); ++i)
+            copies->push(cloneByName(dizFilters->get(i)));
     return copies;
 }
 
@@ -241,7 +249,9 @@ dz::Value DisplayObject::dizSetFilters(dz::Value value) {
     return value;
 }
 
-double DisplayObject::dizGetHeight() { return dz::toFloat(dz::call(diz_display_object_get_height, {dizHandle})); }
+double DisplayObject::dizGetHeight() {
+    return dz::toFloat(dz::call(diz_display_object_get_height, {dizHandle}));
+}
 double DisplayObject::dizSetHeight(double value) {
     dz::call(diz_display_object_set_height, {dizHandle, value});
     return value;
@@ -253,8 +263,12 @@ DisplayObject* DisplayObject::dizSetMask(DisplayObject* value) {
     return value;
 }
 
-double DisplayObject::dizGetMouseX() { return dz::toFloat(dz::call(diz_display_object_get_mouse_x, {dizHandle})); }
-double DisplayObject::dizGetMouseY() { return dz::toFloat(dz::call(diz_display_object_get_mouse_y, {dizHandle})); }
+double DisplayObject::dizGetMouseX() {
+    return dz::toFloat(dz::call(diz_display_object_get_mouse_x, {dizHandle}));
+}
+double DisplayObject::dizGetMouseY() {
+    return dz::toFloat(dz::call(diz_display_object_get_mouse_y, {dizHandle}));
+}
 
 dz::String DisplayObject::dizGetName() {
     dz::Value name = dz::call(diz_display_object_get_name, {dizHandle});
@@ -265,7 +279,9 @@ dz::String DisplayObject::dizSetName(dz::String value) {
     return value;
 }
 
-DisplayObjectContainer* DisplayObject::dizGetParent() { return dizParent; }
+DisplayObjectContainer* DisplayObject::dizGetParent() {
+    return dizParent;
+}
 
 double DisplayObject::dizGetRotation() {
     return dz::toFloat(dz::call(diz_display_object_get_rotation, {dizHandle}));
@@ -275,33 +291,43 @@ double DisplayObject::dizSetRotation(double value) {
     return value;
 }
 
-geom::Rectangle* DisplayObject::dizGetScale9Grid() { return dizScale9Grid ? dizScale9Grid->clone() : nullptr; }
+geom::Rectangle* DisplayObject::dizGetScale9Grid() {
+    return dizScale9Grid ? dizScale9Grid->clone() : nullptr;
+}
 geom::Rectangle* DisplayObject::dizSetScale9Grid(geom::Rectangle* value) {
     dizScale9Grid = value ? value->clone() : nullptr;
     dz::call(diz_display_object_set_scale9_grid, {dizHandle, orNull(dizScale9Grid)});
     return value;
 }
 
-double DisplayObject::dizGetScaleX() { return dz::toFloat(dz::call(diz_display_object_get_scale_x, {dizHandle})); }
+double DisplayObject::dizGetScaleX() {
+    return dz::toFloat(dz::call(diz_display_object_get_scale_x, {dizHandle}));
+}
 double DisplayObject::dizSetScaleX(double value) {
     dz::call(diz_display_object_set_scale_x, {dizHandle, value});
     return value;
 }
 
-double DisplayObject::dizGetScaleY() { return dz::toFloat(dz::call(diz_display_object_get_scale_y, {dizHandle})); }
+double DisplayObject::dizGetScaleY() {
+    return dz::toFloat(dz::call(diz_display_object_get_scale_y, {dizHandle}));
+}
 double DisplayObject::dizSetScaleY(double value) {
     dz::call(diz_display_object_set_scale_y, {dizHandle, value});
     return value;
 }
 
-geom::Rectangle* DisplayObject::dizGetScrollRect() { return dizScrollRect ? dizScrollRect->clone() : nullptr; }
+geom::Rectangle* DisplayObject::dizGetScrollRect() {
+    return dizScrollRect ? dizScrollRect->clone() : nullptr;
+}
 geom::Rectangle* DisplayObject::dizSetScrollRect(geom::Rectangle* value) {
     dizScrollRect = value ? value->clone() : nullptr;
     dz::call(diz_display_object_set_scroll_rect, {dizHandle, orNull(dizScrollRect)});
     return value;
 }
 
-geom::Transform* DisplayObject::dizGetTransform() { return new geom::Transform(this); }
+geom::Transform* DisplayObject::dizGetTransform() {
+    return new geom::Transform(this);
+}
 
 // Without a transform there is nothing to copy, and taking null as "no change" would hide the mistake.
 geom::Transform* DisplayObject::dizSetTransform(geom::Transform* value) {
@@ -311,30 +337,40 @@ geom::Transform* DisplayObject::dizSetTransform(geom::Transform* value) {
     return value;
 }
 
-bool DisplayObject::dizGetVisible() { return dz::toBool(dz::call(diz_display_object_get_visible, {dizHandle})); }
+bool DisplayObject::dizGetVisible() {
+    return dz::toBool(dz::call(diz_display_object_get_visible, {dizHandle}));
+}
 bool DisplayObject::dizSetVisible(bool value) {
     dz::call(diz_display_object_set_visible, {dizHandle, value});
     return value;
 }
 
-double DisplayObject::dizGetWidth() { return dz::toFloat(dz::call(diz_display_object_get_width, {dizHandle})); }
+double DisplayObject::dizGetWidth() {
+    return dz::toFloat(dz::call(diz_display_object_get_width, {dizHandle}));
+}
 double DisplayObject::dizSetWidth(double value) {
     dz::call(diz_display_object_set_width, {dizHandle, value});
     return value;
 }
 
-double DisplayObject::dizGetX() { return dz::toFloat(dz::call(diz_display_object_get_x, {dizHandle})); }
+double DisplayObject::dizGetX() {
+    return dz::toFloat(dz::call(diz_display_object_get_x, {dizHandle}));
+}
 double DisplayObject::dizSetX(double value) {
     dz::call(diz_display_object_set_x, {dizHandle, value});
     return value;
 }
 
-double DisplayObject::dizGetY() { return dz::toFloat(dz::call(diz_display_object_get_y, {dizHandle})); }
+double DisplayObject::dizGetY() {
+    return dz::toFloat(dz::call(diz_display_object_get_y, {dizHandle}));
+}
 double DisplayObject::dizSetY(double value) {
     dz::call(diz_display_object_set_y, {dizHandle, value});
     return value;
 }
 
-dz::String DisplayObject::toString() { return dizGetName(); }
+dz::String DisplayObject::toString() {
+    return dizGetName();
+}
 
 } // namespace diz::display

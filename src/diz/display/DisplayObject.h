@@ -81,8 +81,9 @@ public:
     virtual geom::Point* localToGlobal(geom::Point* point);
     virtual InteractiveObject* dizAsInteractiveObject();
     virtual void dizBroadcast(events::Event* event);
-    virtual void dizDrawToSurface(dz::Value surface, geom::Matrix* matrix, geom::ColorTransform* colorTransform,
-                                  dz::String blendMode, geom::Rectangle* clipRect, bool smoothing);
+    virtual void dizDrawToSurface(dz::Value surface, geom::Matrix* matrix,
+                                  geom::ColorTransform* colorTransform, dz::String blendMode,
+                                  geom::Rectangle* clipRect, bool smoothing);
     virtual DisplayObject* dizFindByID(int32_t id);
     virtual void dizFireEvent(events::Event* event);
     virtual geom::ColorTransform* dizGetColorTransform();

@@ -37,8 +37,7 @@ DZ_MEMBERS(DisplayObjectContainer){
     DZ_METHOD(DisplayObjectContainer, dizGetObjectsUnderPoint),
     DZ_METHOD(DisplayObjectContainer, dizOnAdded),
     DZ_METHOD(DisplayObjectContainer, dizOnRemoved),
-    DIZ_CONTAINER_PRIMITIVES(DIZ_CONTAINER_SLOT_MEMBER)
-};
+    DIZ_CONTAINER_PRIMITIVES(DIZ_CONTAINER_SLOT_MEMBER)};
 DZ_DEFINE_CLASS(DisplayObjectContainer, "diz.display.DisplayObjectContainer", &InteractiveObject::info,
                 &DisplayObjectContainer::boot, dz::Value, dz::String);
 
@@ -48,7 +47,7 @@ DisplayObjectContainer::ChildList::Storage& DisplayObjectContainer::children() {
     return dizChildren->items;
 }
 
-void DisplayObjectContainer::boot() { DIZ_CONTAINER_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT) }
+void DisplayObjectContainer::boot(){DIZ_CONTAINER_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT)}
 
 DisplayObjectContainer::DisplayObjectContainer(dz::Value handle, dz::String type)
     : InteractiveObject(handle, type), dizChildren(new ChildList()) {}
@@ -89,7 +88,9 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int32_t 
     return child;
 }
 
-bool DisplayObjectContainer::areInaccessibleObjectsUnderPoint(geom::Point* point) { return false; }
+bool DisplayObjectContainer::areInaccessibleObjectsUnderPoint(geom::Point* point) {
+    return false;
+}
 
 bool DisplayObjectContainer::contains(DisplayObject* child) {
     return child && (child == this || getChildIndex(child) >= 0);
@@ -144,8 +145,10 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int32_t index) 
         dz::throwString(dz::String("Invalid index position ") + dz::String::fromInt(index));
     int32_t orig = getChildIndex(child);
     if (orig < 0) {
-        dz::String message = dz::String("setChildIndex : object ") + dz::toText(dz::Value(child)) + " not found.";
-        if (child && child->dizParent == this) message = message + "Internal error: Child was not in dizChildren array!";
+        dz::String message =
+            dz::String("setChildIndex : object ") + dz::toText(dz::Value(child)) + " not found.";
+        if (child && child->dizParent == this)
+            message = message + "Internal error: Child was not in dizChildren array!";
         dz::throwString(message);
     }
     dz::call(diz_doc_set_child_index, {dizHandle, child->dizHandle, index});
@@ -181,11 +184,17 @@ bool DisplayObjectContainer::dizSetMouseChildren(bool value) {
     return value;
 }
 
-int32_t DisplayObjectContainer::dizGetNumChildren() { return static_cast<int32_t>(children().size()); }
+int32_t DisplayObjectContainer::dizGetNumChildren() {
+    return static_cast<int32_t>(children().size());
+}
 
-bool DisplayObjectContainer::dizGetTabChildren() { return false; }
+bool DisplayObjectContainer::dizGetTabChildren() {
+    return false;
+}
 
-bool DisplayObjectContainer::dizSetTabChildren(bool value) { return false; }
+bool DisplayObjectContainer::dizSetTabChildren(bool value) {
+    return false;
+}
 
 // Children first, then the container. A child that leaves during its turn is followed by the one that
 // slides into its place; an entry that changed under the walk is visited again.

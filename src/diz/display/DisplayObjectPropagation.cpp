@@ -65,7 +65,9 @@ public:
         ++size_;
     }
     size_t size() const { return size_; }
-    InteractiveObject* operator[](size_t i) const { return i < inlineCapacity ? inline_[i] : overflow_[i - inlineCapacity]; }
+    InteractiveObject* operator[](size_t i) const {
+        return i < inlineCapacity ? inline_[i] : overflow_[i - inlineCapacity];
+    }
 
 private:
     static constexpr size_t inlineCapacity = 32;
@@ -111,9 +113,13 @@ void DisplayObject::dizGetInteractiveObjectStack(dz::Array<InteractiveObject*>* 
     if (dizParent) dizParent->dizGetInteractiveObjectStack(stack);
 }
 
-void DisplayObject::dizBroadcast(Event* event) { dispatchEvent(event); }
+void DisplayObject::dizBroadcast(Event* event) {
+    dispatchEvent(event);
+}
 
-DisplayObject* DisplayObject::dizFindByID(int32_t id) { return id == dizID ? this : nullptr; }
+DisplayObject* DisplayObject::dizFindByID(int32_t id) {
+    return id == dizID ? this : nullptr;
+}
 
 void DisplayObject::dizGetObjectsUnderPoint(geom::Point* point, dz::Array<DisplayObject*>* list) {
     geom::Point& at = geom::requireArgument(point, "DisplayObject.dizGetObjectsUnderPoint");
@@ -121,6 +127,8 @@ void DisplayObject::dizGetObjectsUnderPoint(geom::Point* point, dz::Array<Displa
         list->items.push_back(this);
 }
 
-Stage* DisplayObject::dizGetStage() { return dizParent ? dizParent->dizGetStage() : nullptr; }
+Stage* DisplayObject::dizGetStage() {
+    return dizParent ? dizParent->dizGetStage() : nullptr;
+}
 
 } // namespace diz::display

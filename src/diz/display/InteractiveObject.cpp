@@ -7,8 +7,10 @@ namespace diz::display {
 DZ_MEMBERS(InteractiveObject){
     DZ_FIELD(InteractiveObject, doubleClickEnabled),
     DZ_ACCESSOR_LISTED(InteractiveObject, mouseEnabled, dizGetMouseEnabled, dizSetMouseEnabled),
-    DZ_ACCESSOR_LISTED(InteractiveObject, moveForSoftKeyboard, dizGetMoveForSoftKeyboard, dizSetMoveForSoftKeyboard),
-    DZ_ACCESSOR_LISTED(InteractiveObject, needsSoftKeyboard, dizGetNeedsSoftKeyboard, dizSetNeedsSoftKeyboard),
+    DZ_ACCESSOR_LISTED(InteractiveObject, moveForSoftKeyboard, dizGetMoveForSoftKeyboard,
+                       dizSetMoveForSoftKeyboard),
+    DZ_ACCESSOR_LISTED(InteractiveObject, needsSoftKeyboard, dizGetNeedsSoftKeyboard,
+                       dizSetNeedsSoftKeyboard),
     DZ_FIELD(InteractiveObject, dizMouseEnabled),
     DZ_METHOD(InteractiveObject, requestSoftKeyboard),
     DZ_METHOD(InteractiveObject, dizGetMouseEnabled),
@@ -18,12 +20,11 @@ DZ_MEMBERS(InteractiveObject){
     DZ_METHOD(InteractiveObject, dizSetNeedsSoftKeyboard),
     DZ_METHOD(InteractiveObject, dizGetNeedsSoftKeyboard),
     DZ_METHOD(InteractiveObject, dizAsInteractiveObject),
-    DIZ_INTERACTIVE_OBJECT_PRIMITIVES(DIZ_INTERACTIVE_OBJECT_SLOT_MEMBER)
-};
-DZ_DEFINE_CLASS(InteractiveObject, "diz.display.InteractiveObject", &DisplayObject::info, &InteractiveObject::boot,
-                dz::Value, dz::String);
+    DIZ_INTERACTIVE_OBJECT_PRIMITIVES(DIZ_INTERACTIVE_OBJECT_SLOT_MEMBER)};
+DZ_DEFINE_CLASS(InteractiveObject, "diz.display.InteractiveObject", &DisplayObject::info,
+                &InteractiveObject::boot, dz::Value, dz::String);
 
-void InteractiveObject::boot() { DIZ_INTERACTIVE_OBJECT_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT) }
+void InteractiveObject::boot(){DIZ_INTERACTIVE_OBJECT_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT)}
 
 InteractiveObject::InteractiveObject(dz::Value handle, dz::String type)
     : DisplayObject(handle, type), doubleClickEnabled(false), dizMouseEnabled(true) {}
@@ -32,7 +33,9 @@ bool InteractiveObject::requestSoftKeyboard() {
     return dz::toBool(dz::call(diz_display_object_request_soft_keyboard, {dizHandle}));
 }
 
-bool InteractiveObject::dizGetMouseEnabled() { return dizMouseEnabled; }
+bool InteractiveObject::dizGetMouseEnabled() {
+    return dizMouseEnabled;
+}
 
 bool InteractiveObject::dizSetMouseEnabled(bool value) {
     dizMouseEnabled = value;
@@ -58,6 +61,8 @@ bool InteractiveObject::dizGetNeedsSoftKeyboard() {
     return dz::toBool(dz::call(diz_display_object_get_needs_soft_keyboard, {dizHandle}));
 }
 
-InteractiveObject* InteractiveObject::dizAsInteractiveObject() { return this; }
+InteractiveObject* InteractiveObject::dizAsInteractiveObject() {
+    return this;
+}
 
 } // namespace diz::display

@@ -25,8 +25,14 @@ void MovieClip::gotoAndPlay(dz::Value frame, dz::String scene) {}
 void MovieClip::gotoAndStop(dz::Value frame, dz::String scene) {}
 void MovieClip::play() {}
 void MovieClip::stop() {}
-int32_t MovieClip::dizGetCurrentFrame() { return mCurrentFrame; }
-int32_t MovieClip::dizGetTotalFrames() { return mTotalFrames; }
-dz::String MovieClip::dizGetType() { return dz::String("MovieClip"); }
+int32_t MovieClip::dizGetCurrentFrame() {
+    return mCurrentFrame;
+}
+int32_t MovieClip::dizGetTotalFrames() {
+    return mTotalFrames;
+}
+dz::String MovieClip::dizGetType() {
+    return dz::String("MovieClip");
+}
 
 } // namespace diz::display

@@ -16,7 +16,9 @@ Sprite::Sprite() : Sprite(dz::String("Sprite")) {}
 Sprite::Sprite(dz::String typeName)
     : DisplayObjectContainer(dz::call(diz_create_display_object_container), typeName) {}
 
-dz::String Sprite::dizGetType() { return dz::String("Sprite"); }
+dz::String Sprite::dizGetType() {
+    return dz::String("Sprite");
+}
 
 void Sprite::startDrag(bool lockCenter, geom::Rectangle* bounds) {
     if (Stage* stage = dizGetStage()) stage->dizStartDrag(this, lockCenter, bounds);

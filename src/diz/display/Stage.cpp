@@ -7,17 +7,20 @@
 namespace diz::display {
 
 DZ_MEMBERS(Stage){
-    DZ_FIELD(Stage, dizDragBounds),  DZ_FIELD(Stage, dizDragObject),  DZ_FIELD(Stage, dizDragOffsetX),
-    DZ_FIELD(Stage, dizDragOffsetY), DZ_METHOD(Stage, dizDrag),       DZ_METHOD(Stage, dizStartDrag),
+    DZ_FIELD(Stage, dizDragBounds),  DZ_FIELD(Stage, dizDragObject), DZ_FIELD(Stage, dizDragOffsetX),
+    DZ_FIELD(Stage, dizDragOffsetY), DZ_METHOD(Stage, dizDrag),      DZ_METHOD(Stage, dizStartDrag),
     DZ_METHOD(Stage, dizStopDrag),   DZ_METHOD(Stage, dizGetStage),
 };
-DZ_DEFINE_CLASS(Stage, "diz.display.Stage", &DisplayObjectContainer::info, nullptr, dz::Value, int32_t, int32_t);
+DZ_DEFINE_CLASS(Stage, "diz.display.Stage", &DisplayObjectContainer::info, nullptr, dz::Value, int32_t,
+                int32_t);
 
 Stage::Stage(dz::Value handle, int32_t width, int32_t height)
     : DisplayObjectContainer(handle, dz::String("Stage")), dizDragBounds(nullptr), dizDragObject(nullptr),
       dizDragOffsetX(0), dizDragOffsetY(0) {}
 
-Stage* Stage::dizGetStage() { return this; }
+Stage* Stage::dizGetStage() {
+    return this;
+}
 
 void Stage::dizStartDrag(Sprite* sprite, bool lockCenter, geom::Rectangle* bounds) {
     dizDragBounds = bounds ? bounds->clone() : nullptr;

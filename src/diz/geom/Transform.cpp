@@ -25,7 +25,9 @@ DZ_MEMBERS(Transform){
 DZ_DEFINE_CLASS(Transform, "diz.geom.Transform", nullptr, nullptr, display::DisplayObject*);
 
 // A transform over no object has nothing to forward to; it says so instead of failing blindly.
-display::DisplayObject& Transform::viewed(const char* operation) { return requireArgument(dizObj, operation); }
+display::DisplayObject& Transform::viewed(const char* operation) {
+    return requireArgument(dizObj, operation);
+}
 
 ColorTransform* Transform::dizGetColorTransform() {
     return viewed("Transform.colorTransform").dizGetColorTransform();
@@ -44,13 +46,17 @@ Matrix* Transform::dizGetConcatenatedMatrix() {
     return viewed("Transform.concatenatedMatrix").dizGetConcatenatedMatrix();
 }
 
-Matrix* Transform::dizGetMatrix() { return viewed("Transform.matrix").dizGetMatrix(); }
+Matrix* Transform::dizGetMatrix() {
+    return viewed("Transform.matrix").dizGetMatrix();
+}
 
 Matrix* Transform::dizSetMatrix(Matrix* value) {
     viewed("Transform.matrix").dizSetMatrix(value);
     return value;
 }
 
-Rectangle* Transform::dizGetPixelBounds() { return viewed("Transform.pixelBounds").dizGetPixelBounds(); }
+Rectangle* Transform::dizGetPixelBounds() {
+    return viewed("Transform.pixelBounds").dizGetPixelBounds();
+}
 
 } // namespace diz::geom

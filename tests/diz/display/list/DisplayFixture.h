@@ -20,7 +20,9 @@ using diz::display::Sprite;
 using diz::display::Stage;
 using diz::events::Event;
 
-inline std::string text(const dz::Value& v) { return std::string(dz::toText(v).view()); }
+inline std::string text(const dz::Value& v) {
+    return std::string(dz::toText(v).view());
+}
 
 // The text of what a call throws, or "nothing".
 template <class F> std::string thrownBy(F&& f) {
@@ -34,7 +36,9 @@ template <class F> std::string thrownBy(F&& f) {
 }
 
 // A primitive of the harness, bound like any other.
-inline dz::Value harness(const char* name, int argc) { return dz::Value(diz::Loader::load(name, argc)); }
+inline dz::Value harness(const char* name, int argc) {
+    return dz::Value(diz::Loader::load(name, argc));
+}
 
 // A headless stage on a stage node of its own, with helpers to look at what the native side holds.
 struct DisplayFixture : testing::Test {
@@ -42,11 +46,13 @@ struct DisplayFixture : testing::Test {
 
     // The scene graph under an object as the native side holds it.
     static testing_json::Json scene(DisplayObject* root) {
-        return testing_json::JsonReader::parse(text(dz::call(harness("harness_dump_scene", 1), {root->dizHandle})));
+        return testing_json::JsonReader::parse(
+            text(dz::call(harness("harness_dump_scene", 1), {root->dizHandle})));
     }
     void render() { dz::call(harness("harness_render_stage", 1), {stage->dizHandle}); }
     uint32_t pixel(int32_t x, int32_t y) {
-        return static_cast<uint32_t>(dz::toInt(dz::call(harness("harness_frame_pixel", 3), {stage->dizHandle, x, y})));
+        return static_cast<uint32_t>(
+            dz::toInt(dz::call(harness("harness_frame_pixel", 3), {stage->dizHandle, x, y})));
     }
     int32_t idUnder(double x, double y) {
         return dz::toInt(dz::call(harness("harness_object_under_point", 3), {stage->dizHandle, x, y}));
@@ -69,14 +75,16 @@ struct EventLog {
     dz::Value listener(const std::string& who) {
         return dz::makeClosure([this, who](std::span<const dz::Value> args) {
             auto* e = static_cast<Event*>(args[0].object());
-            lines.push_back(text(e->dizGetType()) + "@" + who + " target=" + text(e->dizGetTarget()) + " current=" +
-                            text(e->dizGetCurrentTarget()) + " phase=" + std::to_string(e->dizGetEventPhase()));
+            lines.push_back(text(e->dizGetType()) + "@" + who + " target=" + text(e->dizGetTarget()) +
+                            " current=" + text(e->dizGetCurrentTarget()) +
+                            " phase=" + std::to_string(e->dizGetEventPhase()));
             return dz::Value();
         });
     }
     void listen(DisplayObject* object, const std::string& who, std::initializer_list<const char*> types,
                 bool capture = false) {
-        for (const char* type : types) object->addEventListener(type, listener(who), capture);
+        for (const char* type : types)
+            object->addEventListener(type, listener(who), capture);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "DisplayFixture.h"
 #include "diz/display/DisplayObjectContainer.h"
+#include "DisplayFixture.h"
 #include "diz/geom/Point.h"
 #include <functional>
 
@@ -17,12 +17,14 @@ struct Container : DisplayFixture {
     std::vector<std::string> nativeChildren(DisplayObject* parent) {
         std::vector<std::string> names;
         testing_json::Json tree = scene(parent);
-        for (const auto& child : tree["children"].items) names.push_back(child["name"].string);
+        for (const auto& child : tree["children"].items)
+            names.push_back(child["name"].string);
         return names;
     }
     std::vector<std::string> programChildren(DisplayObjectContainer* parent) {
         std::vector<std::string> names;
-        for (auto* child : parent->dizChildren->items) names.push_back(std::string(child->dizGetName().view()));
+        for (auto* child : parent->dizChildren->items)
+            names.push_back(std::string(child->dizGetName().view()));
         return names;
     }
     // Counts the calls of one of the container's primitive slots while the spy lives.
@@ -104,7 +106,8 @@ TEST_F(Container, RefusesItselfAndItsAncestorsBeforeChangingAnything) {
 TEST_F(Container, OutOfRangeIndexesFailWithTheirOwnTexts) {
     auto* p = named("p");
     Sprite *a = named("a"), *b = named("b"), *c = named("c");
-    for (auto* s : {a, b, c}) p->addChild(s);
+    for (auto* s : {a, b, c})
+        p->addChild(s);
     struct Case {
         std::function<void()> call;
         std::string thrown;
@@ -117,7 +120,8 @@ TEST_F(Container, OutOfRangeIndexesFailWithTheirOwnTexts) {
         {[&] { p->swapChildrenAt(0, 3); }, "swapChildrenAt : index out of bounds"},
         {[&] { p->swapChildren(a, named("y")); }, "swapChildren:Could not find children"},
     };
-    for (auto& c : cases) EXPECT_EQ(thrownBy(c.call), c.thrown);
+    for (auto& c : cases)
+        EXPECT_EQ(thrownBy(c.call), c.thrown);
     EXPECT_EQ(programChildren(p), (Names{"a", "b", "c"}));
     EXPECT_EQ(nativeChildren(p), (Names{"a", "b", "c"}));
     EXPECT_EQ(p->removeChildAt(3), nullptr);
@@ -143,20 +147,21 @@ TEST_F(Container, InsideItsAddedEventsAChildIsNotYetInTheList) {
     DisplayObjectContainer* parentSeen = nullptr;
     std::string moveAttempt;
     c->addEventListener("added", dz::makeClosure([&](std::span<const dz::Value>) {
-        moveAttempt = thrownBy([&] { p->setChildIndex(c, 0); });
-        return dz::Value();
-    }));
+                            moveAttempt = thrownBy([&] { p->setChildIndex(c, 0); });
+                            return dz::Value();
+                        }));
     c->addEventListener("addedToStage", dz::makeClosure([&](std::span<const dz::Value>) {
-        parentSeen = c->dizGetParent();
-        indexSeen = p->getChildIndex(c);
-        countSeen = p->dizGetNumChildren();
-        return dz::Value();
-    }));
+                            parentSeen = c->dizGetParent();
+                            indexSeen = p->getChildIndex(c);
+                            countSeen = p->dizGetNumChildren();
+                            return dz::Value();
+                        }));
     p->addChild(c);
     EXPECT_EQ(parentSeen, p);
     EXPECT_EQ(indexSeen, -1);
     EXPECT_EQ(countSeen, 1);
-    EXPECT_EQ(moveAttempt, "setChildIndex : object c not found.Internal error: Child was not in dizChildren array!");
+    EXPECT_EQ(moveAttempt,
+              "setChildIndex : object c not found.Internal error: Child was not in dizChildren array!");
     EXPECT_EQ(nativeChildren(p), (Names{"first", "c"}));
 }
 
@@ -201,18 +206,21 @@ TEST_F(Container, FindsChildrenByNativeNameAndNodesById) {
 
 TEST_F(Container, BroadcastReachesChildrenBeforeParentsAndSkipsNoOneWhenAChildLeaves) {
     auto *p = named("p"), *a = named("a"), *b = named("b"), *c = named("c");
-    for (auto* s : {a, b, c}) p->addChild(s);
+    for (auto* s : {a, b, c})
+        p->addChild(s);
     a->addChild(named("a1"));
     EventLog log;
-    for (auto* s : {p, a, b, c}) log.listen(s, text(dz::Value(s)), {"enterFrame"});
+    for (auto* s : {p, a, b, c})
+        log.listen(s, text(dz::Value(s)), {"enterFrame"});
     log.listen(static_cast<DisplayObject*>(a->getChildAt(0)), "a1", {"enterFrame"});
     a->addEventListener("enterFrame", dz::makeClosure([&](std::span<const dz::Value>) {
-        p->removeChild(a);
-        return dz::Value();
-    }));
+                            p->removeChild(a);
+                            return dz::Value();
+                        }));
     p->dizBroadcast(new Event("enterFrame"));
     std::vector<std::string> who;
-    for (auto& line : log.lines) who.push_back(line.substr(line.find('@') + 1, line.find(' ') - line.find('@') - 1));
+    for (auto& line : log.lines)
+        who.push_back(line.substr(line.find('@') + 1, line.find(' ') - line.find('@') - 1));
     EXPECT_EQ(who, (Names{"a1", "a", "b", "c", "p"}));
 }
 
@@ -228,7 +236,8 @@ TEST_F(Container, ObjectsUnderAPointComeParentFirstInListOrder) {
     a->addChild(b);
     auto* hits = stage->getObjectsUnderPoint(new diz::geom::Point(20, 20));
     Names names;
-    for (auto* o : hits->items) names.push_back(text(dz::Value(o)));
+    for (auto* o : hits->items)
+        names.push_back(text(dz::Value(o)));
     EXPECT_EQ(names, (Names{text(dz::Value(stage)), "p", "a", "b"}));
     EXPECT_FALSE(p->areInaccessibleObjectsUnderPoint(new diz::geom::Point(20, 20)));
 }
@@ -246,7 +255,8 @@ TEST_F(Container, ListsItsFieldsBeforeThoseOfItsBases) {
     named("p")->listFieldNames(names);
     ASSERT_GE(names->length(), 4);
     Names first;
-    for (int i = 0; i < 4; ++i) first.push_back(std::string(names->items[i].view()));
+    for (int i = 0; i < 4; ++i)
+        first.push_back(std::string(names->items[i].view()));
     EXPECT_EQ(first, (Names{"mouseChildren", "numChildren", "tabChildren", "dizChildren"}));
     EXPECT_EQ(names->items[4], std::string_view("doubleClickEnabled"));
 }
