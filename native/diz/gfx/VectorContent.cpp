@@ -43,7 +43,7 @@ bool VectorContent::hit(double x, double y) const {
 }
 
 void VectorContent::changed() {
-    nodes::markSceneChanged();
+    contentChanged();
 }
 
 void VectorContent::clear() {
