@@ -1,5 +1,10 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
+#include "diz/errors/EOFError.h"
+#include "diz/errors/Error.h"
+#include "diz/utils/ByteArray.h"
+#include "diz/utils/Endian.h"
+#include "diz/utils/IDataInput.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -10,13 +15,23 @@ namespace {
 // Classes in the order their static initialisations run: each after its base, the loader before
 // every class that binds primitives. Registration runs in the reverse order.
 const dz::ClassInfo* const bootOrder[] = {
-    &diz::Loader::info,
+    &diz::Loader::info,        &diz::errors::Error::info,     &diz::errors::EOFError::info,
+    &diz::utils::Endian::info, &diz::utils::IDataInput::info, &diz::utils::ByteArray::info,
 };
+
+// The early steps, after every registration and before any static initialisation. The multitouch
+// statics belong first, before the bridge. The bridge's binding is the run's first lookup of the
+// native library, so a missing library ends start-up here.
+void runEarlySteps() {
+    diz::utils::ByteArray::initBridge();
+}
 
 } // namespace
 
 void bootAll() {
-    for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it) dz::registerClass(*it);
+    for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
+        dz::registerClass(*it);
+    runEarlySteps();
     dz::bootRegisteredClasses();
 }
 
