@@ -116,7 +116,7 @@ void ByteArray::readBytes(ByteArray* dest, int32_t offset, int32_t count) {
     if (count < 0 || position < 0 || position > length - count) throwEndOfData();
     if (!dest || offset < 0 || static_cast<int64_t>(offset) + count > INT32_MAX) dz::throwOutsideBounds();
     if (dest->length < offset + count) dest->setLength(offset + count);
-    std::memmove(dest->b + offset, b + position, count);
+    if (count > 0) std::memmove(dest->b + offset, b + position, count);
     position += count;
 }
 

@@ -99,6 +99,10 @@ TEST(ByteArrayContent, ReadBytesCopiesTheRestOrACountIntoTheDestination) {
     source->position = 0;
     expectOutsideBounds(source, [&] { source->readBytes(dest, -1, 1); });
     expectOutsideBounds(source, [&] { source->readBytes(nullptr, 0, 1); });
+
+    auto* none = new ByteArray(-1);
+    none->readBytes(new ByteArray(-1));
+    EXPECT_EQ(none->position, 0);
 }
 
 TEST(ByteArrayContent, WriteBytesAppendsARangeOrRefusesItWhole) {
