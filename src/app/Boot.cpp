@@ -11,6 +11,11 @@
 #include "diz/events/IOErrorEvent.h"
 #include "diz/events/Listener.h"
 #include "diz/utils/WeakRef.h"
+#include "diz/errors/EOFError.h"
+#include "diz/errors/Error.h"
+#include "diz/utils/ByteArray.h"
+#include "diz/utils/Endian.h"
+#include "diz/utils/IDataInput.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -35,13 +40,26 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
     &diz::utils::WeakRef::info,
+    &diz::errors::Error::info,
+    &diz::errors::EOFError::info,
+    &diz::utils::Endian::info,
+    &diz::utils::IDataInput::info,
+    &diz::utils::ByteArray::info,
 };
+
+// The early steps, after every registration and before any static initialisation. The multitouch
+// statics belong first, before the bridge. The bridge's binding is the run's first lookup of the
+// native library, so a missing library ends start-up here.
+void runEarlySteps() {
+    diz::utils::ByteArray::initBridge();
+}
 
 } // namespace
 
 void bootAll() {
     for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
         dz::registerClass(*it);
+    runEarlySteps();
     dz::bootRegisteredClasses();
 }
 
