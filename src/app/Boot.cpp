@@ -4,15 +4,21 @@
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
+#include "diz/errors/EOFError.h"
+#include "diz/errors/Error.h"
+#include "diz/errors/RangeError.h"
 #include "diz/events/Event.h"
 #include "diz/events/EventDispatcher.h"
 #include "diz/events/EventPhase.h"
+#include "diz/events/FocusEvent.h"
 #include "diz/events/IEventDispatcher.h"
 #include "diz/events/IOErrorEvent.h"
+#include "diz/events/KeyboardEvent.h"
 #include "diz/events/Listener.h"
+#include "diz/events/MouseEvent.h"
+#include "diz/events/ProgressEvent.h"
+#include "diz/events/TouchEvent.h"
 #include "diz/utils/WeakRef.h"
-#include "diz/errors/EOFError.h"
-#include "diz/errors/Error.h"
 #include "diz/utils/ByteArray.h"
 #include "diz/utils/Endian.h"
 #include "diz/utils/IDataInput.h"
@@ -33,15 +39,21 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::geom::ColorTransform::info,
     &diz::events::EventPhase::info,
     &diz::events::Event::info,
+    &diz::events::MouseEvent::info,
+    &diz::events::TouchEvent::info,
+    &diz::events::KeyboardEvent::info,
+    &diz::events::FocusEvent::info,
     &diz::events::TextEvent::info,
     &diz::events::ErrorEvent::info,
     &diz::events::IOErrorEvent::info,
+    &diz::events::ProgressEvent::info,
     &diz::events::IEventDispatcher::info,
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
-    &diz::utils::WeakRef::info,
     &diz::errors::Error::info,
     &diz::errors::EOFError::info,
+    &diz::errors::RangeError::info,
+    &diz::utils::WeakRef::info,
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
     &diz::utils::ByteArray::info,

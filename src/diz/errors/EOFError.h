@@ -3,7 +3,7 @@
 
 namespace diz::errors {
 
-// What a read past the end of a byte array throws.
+// A read ran past the end of the data.
 class EOFError : public Error {
     DZ_CLASS(EOFError)
 public:

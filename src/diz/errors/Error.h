@@ -3,7 +3,7 @@
 
 namespace diz::errors {
 
-// An engine failure thrown as a value: a message of any type and a number.
+// An error the engine throws as the thrown value itself.
 class Error : public dz::Object {
     DZ_CLASS(Error)
 public:
