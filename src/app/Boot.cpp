@@ -1,9 +1,12 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
-#include "diz/geom/ColorTransform.h"
-#include "diz/geom/Matrix.h"
-#include "diz/geom/Point.h"
-#include "diz/geom/Rectangle.h"
+#include "diz/display/DisplayObject.h"
+#include "diz/display/DisplayObjectContainer.h"
+#include "diz/display/InteractiveObject.h"
+#include "diz/display/MovieClip.h"
+#include "diz/display/Shape.h"
+#include "diz/display/Sprite.h"
+#include "diz/display/Stage.h"
 #include "diz/errors/EOFError.h"
 #include "diz/errors/Error.h"
 #include "diz/errors/RangeError.h"
@@ -18,6 +21,11 @@
 #include "diz/events/MouseEvent.h"
 #include "diz/events/ProgressEvent.h"
 #include "diz/events/TouchEvent.h"
+#include "diz/geom/ColorTransform.h"
+#include "diz/geom/Matrix.h"
+#include "diz/geom/Point.h"
+#include "diz/geom/Rectangle.h"
+#include "diz/geom/Transform.h"
 #include "diz/utils/WeakRef.h"
 #include "diz/utils/ByteArray.h"
 #include "diz/utils/Endian.h"
@@ -53,6 +61,14 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::errors::Error::info,
     &diz::errors::EOFError::info,
     &diz::errors::RangeError::info,
+    &diz::geom::Transform::info,
+    &diz::display::DisplayObject::info,
+    &diz::display::InteractiveObject::info,
+    &diz::display::DisplayObjectContainer::info,
+    &diz::display::Sprite::info,
+    &diz::display::MovieClip::info,
+    &diz::display::Shape::info,
+    &diz::display::Stage::info,
     &diz::utils::WeakRef::info,
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
