@@ -10,6 +10,12 @@
 #include "diz/events/IEventDispatcher.h"
 #include "diz/events/IOErrorEvent.h"
 #include "diz/events/Listener.h"
+#include "diz/text/Font.h"
+#include "diz/text/FontStyle.h"
+#include "diz/text/FontType.h"
+#include "diz/text/TextFieldAutoSize.h"
+#include "diz/text/TextFieldType.h"
+#include "diz/text/TextFormat.h"
 #include "diz/utils/WeakRef.h"
 #include "dizrt/Registry.h"
 #include <iterator>
@@ -35,6 +41,12 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
     &diz::utils::WeakRef::info,
+    &diz::text::FontStyle::info,
+    &diz::text::FontType::info,
+    &diz::text::TextFieldAutoSize::info,
+    &diz::text::TextFieldType::info,
+    &diz::text::TextFormat::info,
+    &diz::text::Font::info,
 };
 
 } // namespace
