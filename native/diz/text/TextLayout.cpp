@@ -58,18 +58,47 @@ bool isBreak(char32_t c) {
     return c == U'\n' || c == U'\r' || c == U'\u2029';
 }
 
+// Pango measures in 32-bit integers of 1/1024 pixel, so a line must stay well under two million pixels
+// wide. Paragraphs longer than a safe number of characters for the widest characters the text's
+// formats allow (four ems plus letter spacing) are laid out in pieces, each starting a new line.
+int32_t pieceLimit(const LayoutSource& source) {
+    auto widest = [](const Format& f) {
+        return 4 * clampedSize(f.size) + std::abs(clampedDistance(f.letterSpacing));
+    };
+    double largest = widest(source.defaultFormat);
+    for (const auto& run : source.runs.runs())
+        largest = std::max(largest, widest(run.format));
+    return std::max(64, static_cast<int32_t>(1500000 / largest));
+}
+
+// Where the piece from `begin` ends: the paragraph's end when it fits, otherwise after a space near
+// the limit, so that a wrapped paragraph breaks where it could have anyway.
+int32_t pieceEnd(const std::u32string& text, int32_t begin, int32_t end, int32_t limit) {
+    if (end - begin <= limit) return end;
+    int32_t cut = begin + limit;
+    for (int32_t i = cut; i > cut - limit / 8; --i)
+        if (text[i - 1] == U' ') return i;
+    return cut;
+}
+
 } // namespace
 
 TextLayout::TextLayout(const LayoutSource& source) {
     const std::u32string& text = source.text;
     int32_t length = static_cast<int32_t>(text.size());
+    int32_t limit = pieceLimit(source);
     int32_t begin = 0;
     for (int32_t i = 0; i <= length; ++i) {
         if (i < length && !isBreak(text[i])) continue;
         // An empty paragraph takes its format from its line break; the one after the last break
         // (or of an empty text) from the field's default format.
         const Format& format = begin < length ? source.runs.at(begin) : source.defaultFormat;
-        addParagraph(source, begin, i, format);
+        int32_t from = begin;
+        do {
+            int32_t to = pieceEnd(text, from, i, limit);
+            addParagraph(source, from, to, format, from != begin);
+            from = to;
+        } while (from < i);
         if (i < length && text[i] == U'\r' && i + 1 < length && text[i + 1] == U'\n') ++i;
         begin = i + 1;
     }
@@ -81,10 +110,11 @@ TextLayout::~TextLayout() {
         g_object_unref(p.layout);
 }
 
-void TextLayout::addParagraph(const LayoutSource& source, int32_t begin, int32_t end, const Format& format) {
+void TextLayout::addParagraph(const LayoutSource& source, int32_t begin, int32_t end, const Format& format,
+                              bool continued) {
     Paragraph p{pango_layout_new(textContext()), begin, end, {}, format.leftMargin + format.blockIndent,
                 alignFactor(format.align),       0};
-    std::string shown = format.bullet ? "\u2022 " : "";
+    std::string shown = format.bullet && !continued ? "\u2022 " : "";
     p.byteOfChar.reserve(end - begin + 1);
     for (int32_t i = begin; i < end; ++i) {
         p.byteOfChar.push_back(static_cast<int32_t>(shown.size()));
@@ -102,7 +132,7 @@ void TextLayout::addParagraph(const LayoutSource& source, int32_t begin, int32_t
         addCharacterAttributes(attributes, run->format, from == begin ? 0 : p.byteOfChar[from - begin],
                                p.byteOfChar[to - begin]);
     }
-    if (begin == end && format.bullet) addCharacterAttributes(attributes, format, 0, p.byteOfChar.back());
+    if (begin == end && !shown.empty()) addCharacterAttributes(attributes, format, 0, p.byteOfChar.back());
 
     PangoFontDescription* font = fontDescription(format);
     pango_layout_set_font_description(p.layout, font);
@@ -113,7 +143,8 @@ void TextLayout::addParagraph(const LayoutSource& source, int32_t begin, int32_t
     pango_attr_list_unref(attributes);
     pango_layout_set_alignment(p.layout, pangoAlignment(format.align));
     pango_layout_set_justify(p.layout, format.align == Align::Justify);
-    pango_layout_set_indent(p.layout, static_cast<int>(format.indent * unit));
+    double indent = continued ? 0 : format.indent;
+    pango_layout_set_indent(p.layout, static_cast<int>(indent * unit));
     if (!format.tabStops.empty()) {
         PangoTabArray* tabs = pango_tab_array_new(static_cast<int>(format.tabStops.size()), TRUE);
         for (size_t i = 0; i < format.tabStops.size(); ++i)

@@ -68,7 +68,9 @@ private:
         double occupied;    // width taken by margins and the widest unwrapped line
     };
 
-    void addParagraph(const LayoutSource& source, int32_t begin, int32_t end, const Format& format);
+    // A continued paragraph is a later piece of a long one: no bullet, no first-line indent.
+    void addParagraph(const LayoutSource& source, int32_t begin, int32_t end, const Format& format,
+                      bool continued);
     int32_t byteIndex(const Paragraph& p, int32_t index) const;
     int32_t charIndex(const Paragraph& p, int32_t byte) const;
     double shift(const Paragraph& p, double areaWidth) const;
