@@ -22,7 +22,8 @@ bool StaticFunction::equals(const Function* other) const {
 String StaticFunction::toString() { return String("#function ") + String(member_->name); }
 
 Value call(const Value& fn, std::span<const Value> args) {
-    auto* function = dynamic_cast<Function*>(fn.object());
+    Object* object = fn.object();
+    Function* function = object ? object->asFunction() : nullptr;
     if (!function) throwString("Null Function Pointer");
     return function->call(args);
 }

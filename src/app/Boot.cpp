@@ -1,15 +1,31 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
+#include "diz/display/DisplayObject.h"
+#include "diz/display/DisplayObjectContainer.h"
+#include "diz/display/InteractiveObject.h"
+#include "diz/display/MovieClip.h"
+#include "diz/display/Shape.h"
+#include "diz/display/Sprite.h"
+#include "diz/display/Stage.h"
+#include "diz/errors/EOFError.h"
+#include "diz/errors/Error.h"
+#include "diz/errors/RangeError.h"
+#include "diz/events/Event.h"
+#include "diz/events/EventDispatcher.h"
+#include "diz/events/EventPhase.h"
+#include "diz/events/FocusEvent.h"
+#include "diz/events/IEventDispatcher.h"
+#include "diz/events/IOErrorEvent.h"
+#include "diz/events/KeyboardEvent.h"
+#include "diz/events/Listener.h"
+#include "diz/events/MouseEvent.h"
+#include "diz/events/ProgressEvent.h"
+#include "diz/events/TouchEvent.h"
 #include "diz/geom/ColorTransform.h"
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
-#include "diz/events/Event.h"
-#include "diz/events/EventDispatcher.h"
-#include "diz/events/EventPhase.h"
-#include "diz/events/IEventDispatcher.h"
-#include "diz/events/IOErrorEvent.h"
-#include "diz/events/Listener.h"
+#include "diz/geom/Transform.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -34,12 +50,28 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::geom::ColorTransform::info,
     &diz::events::EventPhase::info,
     &diz::events::Event::info,
+    &diz::events::MouseEvent::info,
+    &diz::events::TouchEvent::info,
+    &diz::events::KeyboardEvent::info,
+    &diz::events::FocusEvent::info,
     &diz::events::TextEvent::info,
     &diz::events::ErrorEvent::info,
     &diz::events::IOErrorEvent::info,
+    &diz::events::ProgressEvent::info,
     &diz::events::IEventDispatcher::info,
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
+    &diz::errors::Error::info,
+    &diz::errors::EOFError::info,
+    &diz::errors::RangeError::info,
+    &diz::geom::Transform::info,
+    &diz::display::DisplayObject::info,
+    &diz::display::InteractiveObject::info,
+    &diz::display::DisplayObjectContainer::info,
+    &diz::display::Sprite::info,
+    &diz::display::MovieClip::info,
+    &diz::display::Shape::info,
+    &diz::display::Stage::info,
     &diz::utils::WeakRef::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,

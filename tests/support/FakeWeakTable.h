@@ -10,7 +10,8 @@ class FakeWeakTable {
 public:
     FakeWeakTable()
         : objects(new dz::ValueArray()), holders(new dz::ValueArray()), gets(new dz::IntArray{0}),
-          savedCreate(diz::utils::WeakRef::diz_weak_ref_create), savedGet(diz::utils::WeakRef::diz_weak_ref_get) {
+          savedCreate(diz::utils::WeakRef::diz_weak_ref_create),
+          savedGet(diz::utils::WeakRef::diz_weak_ref_get) {
         auto* objectList = objects;
         auto* holderList = holders;
         auto* getCount = gets;
@@ -33,7 +34,8 @@ public:
 
     void reclaim(int32_t id) { objects->set(id, dz::Value()); }
     void reclaimAll() {
-        for (int32_t id = 0; id < objects->length(); ++id) reclaim(id);
+        for (int32_t id = 0; id < objects->length(); ++id)
+            reclaim(id);
     }
     int32_t getCalls() const { return gets->items[0]; }
 

@@ -14,6 +14,7 @@ public:
     // Equal when the same value, or bound methods of the same object and method.
     virtual bool equals(const Function* other) const { return other == this; }
     String toString() override;
+    Function* asFunction() override { return this; }
 };
 
 class BoundMethod final : public Function {

@@ -7,6 +7,7 @@
 namespace dz {
 
 class Object;
+class Function;
 struct ClassInfo;
 
 enum class MemberKind : uint8_t { StaticField, StaticOp, Field, Property, Method };
@@ -73,6 +74,9 @@ public:
 
     // Text form; the root prints the short class name.
     virtual String toString();
+
+    // The object as a function value, or null; cheaper than a dynamic cast on every call.
+    virtual Function* asFunction() { return nullptr; }
 };
 
 // The class-table engine, usable from a class's own overrides.

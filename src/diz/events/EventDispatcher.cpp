@@ -20,6 +20,22 @@ EventDispatcher::EventDispatcher(IEventDispatcher* target) : dizEventMap(nullptr
     if (!dizTarget) dizTarget = this;
 }
 
+namespace {
+
+// Records are plain listeners in practice; checking the class record first spares a dynamic cast
+// on every listener call.
+Listener* asListener(const dz::Value& value) {
+    dz::Object* object = value.object();
+    if (object && object->classInfo() == &Listener::info) return static_cast<Listener*>(object);
+    return dynamic_cast<Listener*>(object);
+}
+
+} // namespace
+
+dz::Value EventDispatcher::targetObject() {
+    return dz::Value(dynamic_cast<dz::Object*>(dizTarget));
+}
+
 EventDispatcher::ListenerList* EventDispatcher::listenersOf(const dz::String& type) {
     if (!dizEventMap) return nullptr;
     ListenerList** list = dizEventMap->find(type);
@@ -47,9 +63,8 @@ void EventDispatcher::DispatchCompleteEvent() {
 bool EventDispatcher::dispatchEvent(Event* event) {
     if (!dizEventMap) return false;
     if (!event) dz::throwString("dispatchEvent : null event");
-    dz::Value self(dynamic_cast<dz::Object*>(dizTarget));
-    if (event->dizGetTarget().isNull()) event->dizSetTarget(self);
-    if (event->dizGetCurrentTarget().isNull()) event->dizSetCurrentTarget(self);
+    if (event->dizGetTarget().isNull()) event->dizSetTarget(targetObject());
+    if (event->dizGetCurrentTarget().isNull()) event->dizSetCurrentTarget(targetObject());
     ListenerList* list = listenersOf(event->dizGetType());
     if (!list) return false;
     bool capturing = event->dizGetEventPhase() == EventPhase::CAPTURING_PHASE;
@@ -58,7 +73,7 @@ bool EventDispatcher::dispatchEvent(Event* event) {
     size_t p = 0;
     for (size_t step = 0; step < steps && p < holders.size(); ++step) {
         utils::WeakRef* holder = holders[p];
-        auto* record = holder ? dynamic_cast<Listener*>(holder->get().object()) : nullptr;
+        Listener* record = holder ? asListener(holder->get()) : nullptr;
         if (!record) {
             holders.erase(holders.begin() + static_cast<std::ptrdiff_t>(p));
             continue;
@@ -87,7 +102,7 @@ void EventDispatcher::removeEventListener(dz::String type, dz::Value listener, b
     if (!list) return;
     auto& holders = list->items;
     for (size_t i = 0; i < holders.size(); ++i) {
-        auto* record = holders[i] ? dynamic_cast<Listener*>(holders[i]->get().object()) : nullptr;
+        Listener* record = holders[i] ? asListener(holders[i]->get()) : nullptr;
         if (record && record->Is(listener, useCapture)) {
             holders.erase(holders.begin() + static_cast<std::ptrdiff_t>(i));
             return;

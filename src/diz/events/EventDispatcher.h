@@ -30,6 +30,7 @@ public:
 
 private:
     ListenerList* listenersOf(const dz::String& type);
+    dz::Value targetObject();
 };
 
 } // namespace diz::events

@@ -1,5 +1,5 @@
-#include "diz/events/Event.h"
 #include "diz/events/Listener.h"
+#include "diz/events/Event.h"
 #include "dizrt/Registry.h"
 #include <gtest/gtest.h>
 

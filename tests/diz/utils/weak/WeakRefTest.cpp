@@ -1,5 +1,5 @@
-#include "diz/events/Event.h"
 #include "diz/utils/WeakRef.h"
+#include "diz/events/Event.h"
 #include "dizrt/Registry.h"
 #include "dizrt/Thrown.h"
 #include "support/FakeWeakTable.h"
@@ -10,7 +10,9 @@ namespace {
 
 using diz::utils::WeakRef;
 
-std::string text(const dz::Value& v) { return std::string(dz::toText(v).view()); }
+std::string text(const dz::Value& v) {
+    return std::string(dz::toText(v).view());
+}
 
 // Unbound primitives, so any native call would throw.
 struct WithoutPrimitives {
@@ -78,7 +80,8 @@ TEST(WeakRef, TheWeakFlagDefaultsToTrue) {
 
 TEST(WeakRef, TextOfAWeakHolderShowsItsId) {
     testsupport::FakeWeakTable table;
-    for (int i = 0; i < 5; ++i) table.objects->push(dz::Value());
+    for (int i = 0; i < 5; ++i)
+        table.objects->push(dz::Value());
     EXPECT_EQ(text(new WeakRef(new diz::events::Event("x"))), "WeakRef(5)");
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace diz::bitmap {
+
+enum class ImageFormat { Png, Jpeg };
+
+struct ImageHeader {
+    ImageFormat format;
+    int64_t width;
+    int64_t height;
+};
+
+// What an encoded file claims to be, read from its header before any decoder sees it, so that a file
+// of another kind, one cut short or one claiming an absurd size is turned away without decoding.
+// Null when the bytes are not a complete PNG or JPEG file.
+std::optional<ImageHeader> readImageHeader(const uint8_t* bytes, size_t length);
+
+} // namespace diz::bitmap
