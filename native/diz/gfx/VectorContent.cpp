@@ -44,7 +44,7 @@ bool VectorContent::hit(double x, double y) const {
 }
 
 void VectorContent::changed() {
-    nodes::markSceneChanged();
+    contentChanged();
 }
 
 void VectorContent::clear() {
