@@ -1,5 +1,6 @@
 #pragma once
 #include "diz/PrimitiveSlots.h"
+#include "diz/display/IBitmapDrawable.h"
 #include "diz/events/EventDispatcher.h"
 
 namespace diz::geom {
@@ -70,7 +71,7 @@ class Stage;
 // The program's side of one node of the native scene graph: it holds the node's handle and id, its
 // parent and the few values kept here (filters, scale-nine grid, scroll rectangle, mask, graphics),
 // and forwards every other property to the node on each read and write.
-class DisplayObject : public events::EventDispatcher {
+class DisplayObject : public events::EventDispatcher, public IBitmapDrawable {
     DZ_CLASS(DisplayObject)
 public:
     explicit DisplayObject(dz::EmptyTag e) : EventDispatcher(e) {}
