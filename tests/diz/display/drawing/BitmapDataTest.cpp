@@ -2,13 +2,13 @@
 #include "diz/display/BitmapData.h"
 #include "diz/display/Graphics.h"
 #include "diz/display/Shape.h"
+#include "diz/display/drawing/DrawingTesting.h"
 #include "diz/errors/EOFError.h"
 #include "diz/filters/BitmapFilter.h"
 #include "diz/geom/ColorTransform.h"
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
-#include "diz/display/drawing/DrawingTesting.h"
 #include "diz/utils/ByteArray.h"
 
 using namespace drawing_testing;
@@ -33,10 +33,12 @@ TEST(BitmapData, ConstructionSendsSizeFlagsAndTheSplitFill) {
     EXPECT_EQ(create.count(), 0);
     new BitmapData(2, 3);
     const int32_t plain[] = {2, 3, 3, 0xFFFFFF, 0xFF};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(dz::toInt(create.arg(i)), plain[i]) << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(dz::toInt(create.arg(i)), plain[i]) << i;
     new BitmapData(2, 3, dz::Opt<bool>{true, false}, colour(0x80FF0000));
     const int32_t opaque[] = {2, 3, 2, 0xFF0000, 0x80};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(dz::toInt(create.arg(i)), opaque[i]) << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(dz::toInt(create.arg(i)), opaque[i]) << i;
 }
 
 TEST(BitmapData, FillRectSplitsTheColourAndFillRectExDoesNot) {
@@ -152,7 +154,8 @@ TEST(BitmapData, LoadingNeverFailsButMayGiveNoSurface) {
     ASSERT_NE(encoded, nullptr);
     BitmapData* again = BitmapData::loadFromBytes(encoded);
     EXPECT_EQ(pixel(again, 3, 0), 0x80FFFFFFu);
-    EXPECT_EQ(thrownBy([] { BitmapData::loadFromRawBytes(nullptr); }), "BitmapData.loadFromRawBytes : null argument");
+    EXPECT_EQ(thrownBy([] { BitmapData::loadFromRawBytes(nullptr); }),
+              "BitmapData.loadFromRawBytes : null argument");
 }
 
 TEST(BitmapData, WithoutASurfaceEverythingStillAnswers) {
@@ -167,7 +170,8 @@ TEST(BitmapData, WithoutASurfaceEverythingStillAnswers) {
     EXPECT_EQ(b->dizGetWidth(), 0);
     EXPECT_FALSE(b->dizGetTransparent());
     EXPECT_EQ(b->getPixel32(0, 0), 0);
-    Rectangle* filterRect = empty->generateFilterRect(new Rectangle(1, 2, 3, 4), new diz::filters::BitmapFilter("blur"));
+    Rectangle* filterRect =
+        empty->generateFilterRect(new Rectangle(1, 2, 3, 4), new diz::filters::BitmapFilter("blur"));
     EXPECT_EQ(filterRect->width, 3);
 }
 
@@ -210,7 +214,8 @@ TEST(BitmapData, DrawsDisplayObjectsAndBitmapsWithMatrixAndColourTransform) {
     EXPECT_EQ(pixel(target, 6, 6), 0u) << "4 by 4 from (2, 2)";
 
     auto* source = new BitmapData(1, 1, {}, colour(0xFF00FF00));
-    target->draw(source, new diz::geom::Matrix(1, 0, 0, 1, 7, 0), nullptr, dz::String(), new Rectangle(0, 0, 8, 8));
+    target->draw(source, new diz::geom::Matrix(1, 0, 0, 1, 7, 0), nullptr, dz::String(),
+                 new Rectangle(0, 0, 8, 8));
     EXPECT_EQ(pixel(target, 7, 0), 0xFF00FF00u);
     EXPECT_EQ(thrownBy([&] { target->draw(nullptr); }), "BitmapData.draw : null argument");
 }
@@ -221,7 +226,8 @@ TEST(BitmapData, ByNameAccessFollowsItsTable) {
     b->listFieldNames(names);
     ASSERT_EQ(names->length(), 5);
     const char* expected[] = {"height", "rect", "transparent", "width", "dizHandle"};
-    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(text(names->get(i)), expected[i]);
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(text(names->get(i)), expected[i]);
     b->setFieldByName("width", 99);
     EXPECT_EQ(dz::toInt(b->getFieldByName("width")), 3);
     auto* rect = dynamic_cast<Rectangle*>(b->getFieldByName("rect").object());

@@ -1,17 +1,17 @@
 // What the drawing interface sends to the native library, and what it draws there.
+#include "diz/display/Graphics.h"
 #include "diz/display/BitmapData.h"
 #include "diz/display/CapsStyle.h"
 #include "diz/display/GradientType.h"
-#include "diz/display/Graphics.h"
 #include "diz/display/IGraphicsData.h"
 #include "diz/display/JointStyle.h"
 #include "diz/display/LineScaleMode.h"
 #include "diz/display/Shape.h"
 #include "diz/display/Tilesheet.h"
 #include "diz/display/TriangleCulling.h"
+#include "diz/display/drawing/DrawingTesting.h"
 #include "diz/geom/ColorTransform.h"
 #include "diz/geom/Matrix.h"
-#include "diz/display/drawing/DrawingTesting.h"
 #include "dizrt/Registry.h"
 
 using namespace drawing_testing;
@@ -33,14 +33,16 @@ TEST_F(GraphicsFixture, LineStyleSendsItsDefaultsAndEnumerationIndexes) {
     EXPECT_EQ(dz::toInt(sent.arg(2)), 0);
     EXPECT_EQ(dz::toFloat(sent.arg(3)), 1.0);
     EXPECT_FALSE(dz::toBool(sent.arg(4)));
-    for (size_t i : {5, 6, 7}) EXPECT_EQ(dz::toInt(sent.arg(i)), 0);
+    for (size_t i : {5, 6, 7})
+        EXPECT_EQ(dz::toInt(sent.arg(i)), 0);
     EXPECT_EQ(dz::toFloat(sent.arg(8)), 3.0);
 
     using namespace diz::display;
-    g->lineStyle(dz::Opt<double>{true, 2}, 0xFF0000, dz::Opt<double>{true, 0.5}, true, LineScaleMode::HORIZONTAL,
-                 CapsStyle::SQUARE, JointStyle::BEVEL, dz::Opt<double>{true, 10});
+    g->lineStyle(dz::Opt<double>{true, 2}, 0xFF0000, dz::Opt<double>{true, 0.5}, true,
+                 LineScaleMode::HORIZONTAL, CapsStyle::SQUARE, JointStyle::BEVEL, dz::Opt<double>{true, 10});
     const double expected[] = {2, 0xFF0000, 0.5, 1, 3, 2, 2, 10};
-    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(dz::toFloat(sent.arg(i + 1)), expected[i]) << i;
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(dz::toFloat(sent.arg(i + 1)), expected[i]) << i;
 
     g->lineStyle(dz::Opt<double>{true, 1}, 0, {}, false, nullptr, JointStyle::MITER);
     EXPECT_EQ(dz::toInt(sent.arg(6)), 0) << "a joint style where caps belong counts as null";
@@ -94,7 +96,8 @@ TEST_F(GraphicsFixture, ShapesSendWhatTheyWereGiven) {
     Recorder ellipse(Graphics::diz_gfx_draw_ellipse);
     g->drawCircle(10, 20, 5);
     const double circle[] = {10, 20, 5, 5};
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(dz::toFloat(ellipse.arg(i + 1)), circle[i]);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dz::toFloat(ellipse.arg(i + 1)), circle[i]);
     Recorder roundRect(Graphics::diz_gfx_draw_round_rect);
     g->drawRoundRect(0, 0, 100, 50, 8);
     EXPECT_EQ(dz::toFloat(roundRect.arg(6)), 8);
@@ -116,11 +119,13 @@ TEST_F(GraphicsFixture, PointsAndTrianglesSendTheirDefaults) {
     Recorder triangles(Graphics::diz_gfx_draw_triangles);
     g->drawTriangles(xy);
     ASSERT_EQ(triangles.argCount(), 8u);
-    for (size_t i : {2, 3, 5, 7}) EXPECT_TRUE(triangles.arg(i).isNull()) << i;
+    for (size_t i : {2, 3, 5, 7})
+        EXPECT_TRUE(triangles.arg(i).isNull()) << i;
     EXPECT_EQ(dz::toInt(triangles.arg(4)), 0);
     EXPECT_EQ(dz::toInt(triangles.arg(6)), 0);
     using diz::display::TriangleCulling;
-    for (auto [culling, sent] : {std::pair{TriangleCulling::NEGATIVE, -1}, {TriangleCulling::NONE, 0},
+    for (auto [culling, sent] : {std::pair{TriangleCulling::NEGATIVE, -1},
+                                 {TriangleCulling::NONE, 0},
                                  {TriangleCulling::POSITIVE, 1}}) {
         g->drawTriangles(xy, nullptr, nullptr, culling);
         EXPECT_EQ(dz::toInt(triangles.arg(4)), sent);
@@ -194,7 +199,8 @@ TEST(Graphics, ByNameAccessFollowsItsTable) {
 // The whole road: drawing through the real library, then drawing the shape into a bitmap.
 TEST(Graphics, DrawsThroughTheNativeLibrary) {
     auto* shape = new diz::display::Shape();
-    auto* g = new Graphics(dz::call(diz::display::DisplayObject::diz_display_object_get_graphics, {shape->dizHandle}));
+    auto* g = new Graphics(
+        dz::call(diz::display::DisplayObject::diz_display_object_get_graphics, {shape->dizHandle}));
     g->beginFill(0x00FF00, dz::Opt<double>{true, 0.5});
     g->drawRect(0, 0, 2, 2);
     g->endFill();
