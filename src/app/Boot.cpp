@@ -1,12 +1,27 @@
 #include "app/Boot.h"
 #include "diz/Loader.h"
+#include "diz/display/Bitmap.h"
+#include "diz/display/BitmapData.h"
+#include "diz/display/BlendMode.h"
+#include "diz/display/CapsStyle.h"
 #include "diz/display/DisplayObject.h"
 #include "diz/display/DisplayObjectContainer.h"
+#include "diz/display/GradientType.h"
+#include "diz/display/Graphics.h"
+#include "diz/display/IBitmapDrawable.h"
+#include "diz/display/IGraphicsData.h"
 #include "diz/display/InteractiveObject.h"
+#include "diz/display/InterpolationMethod.h"
+#include "diz/display/JointStyle.h"
+#include "diz/display/LineScaleMode.h"
 #include "diz/display/MovieClip.h"
+#include "diz/display/PixelSnapping.h"
 #include "diz/display/Shape.h"
+#include "diz/display/SpreadMethod.h"
 #include "diz/display/Sprite.h"
 #include "diz/display/Stage.h"
+#include "diz/display/Tilesheet.h"
+#include "diz/display/TriangleCulling.h"
 #include "diz/errors/EOFError.h"
 #include "diz/errors/Error.h"
 #include "diz/errors/RangeError.h"
@@ -21,6 +36,7 @@
 #include "diz/events/MouseEvent.h"
 #include "diz/events/ProgressEvent.h"
 #include "diz/events/TouchEvent.h"
+#include "diz/filters/BitmapFilter.h"
 #include "diz/geom/ColorTransform.h"
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
@@ -85,6 +101,22 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::text::TextFieldType::info,
     &diz::text::TextFormat::info,
     &diz::text::Font::info,
+    &diz::display::CapsStyle::info,
+    &diz::display::JointStyle::info,
+    &diz::display::LineScaleMode::info,
+    &diz::display::GradientType::info,
+    &diz::display::SpreadMethod::info,
+    &diz::display::InterpolationMethod::info,
+    &diz::display::TriangleCulling::info,
+    &diz::display::PixelSnapping::info,
+    &diz::display::BlendMode::info,
+    &diz::display::IBitmapDrawable::info,
+    &diz::display::BitmapData::info,
+    &diz::display::IGraphicsData::info,
+    &diz::display::Graphics::info,
+    &diz::display::Tilesheet::info,
+    &diz::display::Bitmap::info,
+    &diz::filters::BitmapFilter::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch

@@ -101,7 +101,6 @@ TEST(BitmapSurface, CloneIsAnIndependentCopy) {
 }
 
 TEST(BitmapSurface, PixelBytesRoundTripInArgbOrder) {
-    useByteBuffersForByteArrays();
     dz::Value s = surface(3, 3);
     setPixel(s, 1, 1, 0x80FF8040);
     setPixel(s, 2, 1, 0xFF010203);

@@ -13,12 +13,7 @@ dz::Bytes* fileBytes(const std::string& path) {
     return dz::Bytes::ofData(data.data(), static_cast<int32_t>(data.size()));
 }
 
-class ImageCodec : public testing::Test {
-protected:
-    void SetUp() override { useByteBuffersForByteArrays(); }
-};
-
-TEST_F(ImageCodec, LoadsPngWithItsAlpha) {
+TEST(ImageCodec, LoadsPngWithItsAlpha) {
     dz::Value image = call("diz_bitmap_data_load", {fixture("valid.png").c_str(), 0});
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(dz::toInt(call("diz_bitmap_data_width", {image})), 4);
@@ -29,7 +24,7 @@ TEST_F(ImageCodec, LoadsPngWithItsAlpha) {
     EXPECT_EQ(pixel(image, 3, 0), 0x80FFFFFFu);
 }
 
-TEST_F(ImageCodec, LoadsJpegAsAnOpaqueSurface) {
+TEST(ImageCodec, LoadsJpegAsAnOpaqueSurface) {
     dz::Value image = call("diz_bitmap_data_from_bytes", {fileBytes(fixture("valid.jpg")), dz::Value()});
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(dz::toInt(call("diz_bitmap_data_width", {image})), 16);
@@ -41,7 +36,7 @@ TEST_F(ImageCodec, LoadsJpegAsAnOpaqueSurface) {
     EXPECT_NEAR(static_cast<int>(p >> 8 & 0xFF), 220, 12);
 }
 
-TEST_F(ImageCodec, AlphaBytesReplaceTheImagesAlpha) {
+TEST(ImageCodec, AlphaBytesReplaceTheImagesAlpha) {
     auto* alpha = new dz::Bytes(16 * 12);
     alpha->data()[0] = 0x40;
     dz::Value image = call("diz_bitmap_data_from_bytes", {fileBytes(fixture("valid.jpg")), alpha});
@@ -53,7 +48,7 @@ TEST_F(ImageCodec, AlphaBytesReplaceTheImagesAlpha) {
     EXPECT_EQ(pixel(ignored, 1, 0) >> 24, 0xFFu) << "too few alpha bytes are not used";
 }
 
-TEST_F(ImageCodec, BrokenFilesGiveNoSurface) {
+TEST(ImageCodec, BrokenFilesGiveNoSurface) {
     const char* broken[] = {"zero-length.png", "not-an-image.png",   "truncated.png",   "bad-crc.png",
                             "absurd-size.png", "huge-size.png",      "short-data.png",  "zero-length.jpg",
                             "truncated.jpg",   "no-quant-table.jpg", "absurd-size.jpg", "missing.png"};
@@ -67,7 +62,7 @@ TEST_F(ImageCodec, BrokenFilesGiveNoSurface) {
     EXPECT_TRUE(call("diz_bitmap_data_from_bytes", {dz::Value(), dz::Value()}).isNull());
 }
 
-TEST_F(ImageCodec, PngEncodingKeepsEveryPixel) {
+TEST(ImageCodec, PngEncodingKeepsEveryPixel) {
     dz::Value s = surface(3, 2);
     setPixel(s, 0, 0, 0x80FF8040);
     setPixel(s, 2, 1, 0xFF123456);
@@ -80,7 +75,7 @@ TEST_F(ImageCodec, PngEncodingKeepsEveryPixel) {
             EXPECT_EQ(pixel(back, x, y), pixel(s, x, y)) << x << "," << y;
 }
 
-TEST_F(ImageCodec, JpegEncodingKeepsTheColoursRoughly) {
+TEST(ImageCodec, JpegEncodingKeepsTheColoursRoughly) {
     dz::Value s = surface(8, 8, 0xFF3366CC, false);
     dz::Bytes* low = bytesOf(call("diz_bitmap_data_encode", {s, "jpg", 0.1}));
     dz::Bytes* high = bytesOf(call("diz_bitmap_data_encode", {s, "jpg", dz::Value()}));

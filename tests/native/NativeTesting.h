@@ -60,21 +60,7 @@ inline void setPixel(const dz::Value& surface, int32_t x, int32_t y, uint32_t ar
     call("diz_bitmap_data_set_pixel32", {surface, x, y, static_cast<int32_t>(argb)});
 }
 
-// Byte arrays the library makes arrive as the runtime's byte buffers.
-inline void useByteBuffersForByteArrays() {
-    auto factory = dz::makeClosure(
-        [](std::span<const dz::Value> a) { return dz::Value(new dz::Bytes(dz::toInt(dz::arg(a, 0)))); });
-    auto length = dz::makeClosure([](std::span<const dz::Value> a) {
-        return dz::Value(dynamic_cast<dz::Bytes*>(dz::arg(a, 0).object())->length);
-    });
-    auto resize = dz::makeClosure([](std::span<const dz::Value> a) {
-        dynamic_cast<dz::Bytes*>(dz::arg(a, 0).object())->resize(dz::toInt(dz::arg(a, 1)));
-        return dz::Value();
-    });
-    auto storage = dz::makeClosure([](std::span<const dz::Value> a) { return dz::arg(a, 0); });
-    call("diz_byte_array_init", {factory, length, resize, storage});
-}
-
+// Byte arrays the library makes (through the bridge start-up set up) are byte buffers underneath.
 inline dz::Bytes* bytesOf(const dz::Value& v) {
     return dynamic_cast<dz::Bytes*>(v.object());
 }

@@ -67,8 +67,12 @@ void fillArea(Surface& surface, PixelArea area, uint32_t argb) {
     if (area.isEmpty()) return;
     uint32_t word = surface.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
     beginPixelAccess(surface);
-    for (int32_t y = area.y; y < area.y + area.height; ++y)
-        std::fill_n(pixelRow(surface, y) + area.x, area.width, word);
+    // One row is filled word by word and copied to the others, which the C library does far faster than
+    // a loop of single stores.
+    uint32_t* first = pixelRow(surface, area.y) + area.x;
+    std::fill_n(first, area.width, word);
+    for (int32_t y = area.y + 1; y < area.y + area.height; ++y)
+        std::memcpy(pixelRow(surface, y) + area.x, first, area.width * sizeof(uint32_t));
     endPixelWrite(surface);
 }
 

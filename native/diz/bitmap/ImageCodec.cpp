@@ -25,7 +25,7 @@ SdlSurface decodeToArgb(const uint8_t* bytes, size_t length, ImageFormat format)
     return SdlSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-void copyPixels(const SDL_Surface& from, Surface& to, const uint8_t* alpha) {
+void storePixels(const SDL_Surface& from, Surface& to, const uint8_t* alpha) {
     beginPixelAccess(to);
     for (int32_t y = 0; y < to.height(); ++y) {
         auto* source =
@@ -104,7 +104,7 @@ Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha, 
     bool alphaFits = alpha && alphaLength >= static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h);
     bool transparent = header->format == ImageFormat::Png || alphaFits;
     Surface* surface = createSurface(argb->w, argb->h, transparent);
-    if (surface) copyPixels(*argb, *surface, alphaFits ? alpha : nullptr);
+    if (surface) storePixels(*argb, *surface, alphaFits ? alpha : nullptr);
     return surface;
 }
 

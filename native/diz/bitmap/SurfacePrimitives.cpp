@@ -1,4 +1,5 @@
 // Bitmap-data primitives that make, load, copy, describe and encode whole surfaces.
+#include "bitmap/Blit.h"
 #include "bitmap/ImageCodec.h"
 #include "bitmap/Pixels.h"
 #include "bitmap/SurfaceFactory.h"
@@ -25,13 +26,8 @@ dz_value create(dz_value width, dz_value height, dz_value flags, dz_value rgb, d
     Surface* surface =
         bitmap::createSurface(dz_to_int(width), dz_to_int(height), dz_to_int(flags) & transparentFlag);
     if (!surface) return dz_null();
-    uint32_t fill = uint32_t(dz_to_int(alpha) & 0xFF) << 24 | (uint32_t(dz_to_int(rgb)) & 0xFFFFFF);
-    bitmap::beginPixelAccess(*surface);
-    for (int32_t y = 0; y < surface->height(); ++y) {
-        uint32_t word = surface->transparent() ? bitmap::premultiply(fill) : (fill | 0xFF000000u);
-        std::fill_n(bitmap::pixelRow(*surface, y), surface->width(), word);
-    }
-    bitmap::endPixelWrite(*surface);
+    bitmap::fillArea(*surface, bitmap::wholeSurface(*surface),
+                     uint32_t(dz_to_int(alpha) & 0xFF) << 24 | (uint32_t(dz_to_int(rgb)) & 0xFFFFFF));
     return bitmap::makeSurfaceHandle(surface);
 }
 

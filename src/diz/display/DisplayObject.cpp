@@ -1,5 +1,7 @@
 #include "diz/display/DisplayObject.h"
+#include "diz/display/BlendMode.h"
 #include "diz/display/DisplayObjectContainer.h"
+#include "diz/display/Graphics.h"
 #include "diz/display/InteractiveObject.h"
 #include "diz/display/Stage.h"
 #include "diz/events/Event.h"
@@ -9,6 +11,7 @@
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/RequireArgument.h"
 #include "diz/geom/Transform.h"
+#include "dizrt/Thrown.h"
 
 namespace diz::display {
 
@@ -16,8 +19,10 @@ namespace diz::display {
 
 DZ_MEMBERS(DisplayObject){
     DZ_ACCESSOR_LISTED(DisplayObject, alpha, dizGetAlpha, dizSetAlpha),
+    DZ_ACCESSOR_LISTED(DisplayObject, blendMode, dizGetBlendMode, dizSetBlendMode),
     DZ_ACCESSOR_LISTED(DisplayObject, cacheAsBitmap, dizGetCacheAsBitmap, dizSetCacheAsBitmap),
     DZ_ACCESSOR_LISTED(DisplayObject, filters, dizGetFilters, dizSetFilters),
+    DZ_ACCESSOR_RO_LISTED(DisplayObject, graphics, dizGetGraphics),
     DZ_ACCESSOR_LISTED(DisplayObject, height, dizGetHeight, dizSetHeight),
     DZ_PROPERTY_WO(DisplayObject, mask, dizSetMask),
     DZ_ACCESSOR_RO_LISTED(DisplayObject, mouseX, dizGetMouseX),
@@ -38,6 +43,7 @@ DZ_MEMBERS(DisplayObject){
     DZ_ACCESSOR_LISTED(DisplayObject, x, dizGetX, dizSetX),
     DZ_ACCESSOR_LISTED(DisplayObject, y, dizGetY, dizSetY),
     DZ_FIELD(DisplayObject, dizFilters),
+    DZ_FIELD(DisplayObject, dizGraphicsCache),
     DZ_FIELD(DisplayObject, dizID),
     DZ_FIELD(DisplayObject, dizParent),
     DZ_FIELD(DisplayObject, dizScale9Grid),
@@ -65,10 +71,13 @@ DZ_MEMBERS(DisplayObject){
     DZ_METHOD(DisplayObject, dizSetAlpha),
     DZ_METHOD(DisplayObject, dizGetBG),
     DZ_METHOD(DisplayObject, dizSetBG),
+    DZ_METHOD(DisplayObject, dizGetBlendMode),
+    DZ_METHOD(DisplayObject, dizSetBlendMode),
     DZ_METHOD(DisplayObject, dizGetCacheAsBitmap),
     DZ_METHOD(DisplayObject, dizSetCacheAsBitmap),
     DZ_METHOD(DisplayObject, dizGetFilters),
     DZ_METHOD(DisplayObject, dizSetFilters),
+    DZ_METHOD(DisplayObject, dizGetGraphics),
     DZ_METHOD(DisplayObject, dizGetHeight),
     DZ_METHOD(DisplayObject, dizSetHeight),
     DZ_METHOD(DisplayObject, dizSetMask),
@@ -108,7 +117,7 @@ void DisplayObject::boot(){DIZ_DISPLAY_OBJECT_PRIMITIVES(DIZ_BIND_PRIMITIVE_SLOT
 
 DisplayObject::DisplayObject(dz::Value handle, dz::String type)
     : EventDispatcher(nullptr), dizHandle(handle), dizID(0), dizParent(nullptr), dizFilters(nullptr),
-      dizScale9Grid(nullptr), dizScrollRect(nullptr), mask(nullptr) {
+      dizGraphicsCache(nullptr), dizScale9Grid(nullptr), dizScrollRect(nullptr), mask(nullptr) {
     dizID = dz::toInt(dz::call(diz_display_object_get_id, {dizHandle}));
     dizSetName(type + " " + dz::String::fromInt(dizID));
 }
@@ -207,6 +216,20 @@ dz::Value DisplayObject::dizSetBG(dz::Value value) {
     return value;
 }
 
+dz::EnumValue* DisplayObject::dizGetBlendMode() {
+    return dz::createEnumIndex(&BlendMode::info,
+                               dz::toInt(dz::call(diz_display_object_get_blend_mode, {dizHandle})), nullptr);
+}
+
+// A missing blend mode (or one of another enumeration, which a write by name turns into null) has no
+// index to send; it is refused rather than taken for the normal mode.
+dz::EnumValue* DisplayObject::dizSetBlendMode(dz::EnumValue* value) {
+    if (!value || value->enumeration != &BlendMode::info)
+        dz::throwString("DisplayObject.blendMode : null argument");
+    dz::call(diz_display_object_set_blend_mode, {dizHandle, value->index});
+    return value;
+}
+
 bool DisplayObject::dizGetCacheAsBitmap() {
     return dz::toBool(dz::call(diz_display_object_get_cache_as_bitmap, {dizHandle}));
 }
@@ -247,6 +270,12 @@ dz::Value DisplayObject::dizSetFilters(dz::Value value) {
     }
     dz::call(diz_display_object_set_filters, {dizHandle, orNull(dizFilters)});
     return value;
+}
+
+Graphics* DisplayObject::dizGetGraphics() {
+    if (!dizGraphicsCache)
+        dizGraphicsCache = new Graphics(dz::call(diz_display_object_get_graphics, {dizHandle}));
+    return dizGraphicsCache;
 }
 
 double DisplayObject::dizGetHeight() {

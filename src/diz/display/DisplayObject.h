@@ -1,6 +1,8 @@
 #pragma once
 #include "diz/PrimitiveSlots.h"
+#include "diz/display/IBitmapDrawable.h"
 #include "diz/events/EventDispatcher.h"
+#include "dizrt/Enum.h"
 
 namespace diz::geom {
 class ColorTransform;
@@ -17,6 +19,7 @@ class Event;
 namespace diz::display {
 
 class DisplayObjectContainer;
+class Graphics;
 class InteractiveObject;
 class Stage;
 
@@ -70,7 +73,7 @@ class Stage;
 // The program's side of one node of the native scene graph: it holds the node's handle and id, its
 // parent and the few values kept here (filters, scale-nine grid, scroll rectangle, mask, graphics),
 // and forwards every other property to the node on each read and write.
-class DisplayObject : public events::EventDispatcher {
+class DisplayObject : public events::EventDispatcher, public IBitmapDrawable {
     DZ_CLASS(DisplayObject)
 public:
     explicit DisplayObject(dz::EmptyTag e) : EventDispatcher(e) {}
@@ -102,10 +105,13 @@ public:
     virtual double dizSetAlpha(double value);
     virtual dz::Value dizGetBG();
     virtual dz::Value dizSetBG(dz::Value value);
+    virtual dz::EnumValue* dizGetBlendMode();
+    virtual dz::EnumValue* dizSetBlendMode(dz::EnumValue* value);
     virtual bool dizGetCacheAsBitmap();
     virtual bool dizSetCacheAsBitmap(bool value);
     virtual dz::ValueArray* dizGetFilters();
     virtual dz::Value dizSetFilters(dz::Value value);
+    virtual Graphics* dizGetGraphics();
     virtual double dizGetHeight();
     virtual double dizSetHeight(double value);
     virtual DisplayObject* dizSetMask(DisplayObject* value);
@@ -144,6 +150,7 @@ public:
     int32_t dizID;
     DisplayObjectContainer* dizParent;
     dz::ValueArray* dizFilters;
+    Graphics* dizGraphicsCache;
     geom::Rectangle* dizScale9Grid;
     geom::Rectangle* dizScrollRect;
     DisplayObject* mask;

@@ -1,4 +1,7 @@
 #include "DisplayFixture.h"
+#include "diz/display/BlendMode.h"
+#include "diz/display/Graphics.h"
+#include "diz/display/PixelSnapping.h"
 #include "diz/geom/ColorTransform.h"
 #include "diz/geom/Matrix.h"
 #include "diz/geom/Point.h"
@@ -8,6 +11,7 @@
 namespace {
 
 using namespace display_testing;
+using diz::display::BlendMode;
 using diz::geom::Point;
 using diz::geom::Rectangle;
 
@@ -222,6 +226,22 @@ TEST_F(DisplayObjects, HandOutANewTransformEachReadAndCopyOneOnWrite) {
     EXPECT_EQ(thrownBy([&] { b->dizSetTransform(nullptr); }), "DisplayObject.transform : null argument");
 }
 
+TEST_F(DisplayObjects, KeepOneGraphicsAndReadBlendModesAsNewValues) {
+    auto* s = new Shape();
+    auto* g = s->dizGetGraphics();
+    EXPECT_EQ(s->getFieldByName("graphics").object(), g);
+    s->setFieldByName("graphics", dz::Value());
+    EXPECT_EQ(s->dizGetGraphics(), g);
+    EXPECT_EQ(s->dizGetBlendMode()->index, 0);
+    s->dizSetBlendMode(BlendMode::MULTIPLY);
+    dz::EnumValue* read = s->dizGetBlendMode();
+    EXPECT_NE(read, BlendMode::MULTIPLY);
+    EXPECT_TRUE(dz::enumEq(read, BlendMode::MULTIPLY));
+    EXPECT_EQ(thrownBy([&] { s->setFieldByName("blendMode", dz::Value(diz::display::PixelSnapping::AUTO)); }),
+              "DisplayObject.blendMode : null argument");
+    EXPECT_TRUE(dz::enumEq(s->dizGetBlendMode(), BlendMode::MULTIPLY));
+}
+
 TEST_F(DisplayObjects, ListTheirFieldsInTheDocumentedOrder) {
     auto* names = new dz::StringArray();
     (new Shape())->listFieldNames(names);
@@ -229,8 +249,10 @@ TEST_F(DisplayObjects, ListTheirFieldsInTheDocumentedOrder) {
     for (auto& n : names->items)
         listed.push_back(std::string(n.view()));
     std::vector<std::string> expected = {"alpha",
+                                         "blendMode",
                                          "cacheAsBitmap",
                                          "filters",
+                                         "graphics",
                                          "height",
                                          "mask",
                                          "mouseX",
@@ -251,6 +273,7 @@ TEST_F(DisplayObjects, ListTheirFieldsInTheDocumentedOrder) {
                                          "x",
                                          "y",
                                          "dizFilters",
+                                         "dizGraphicsCache",
                                          "dizID",
                                          "dizParent",
                                          "dizScale9Grid",

@@ -1,0 +1,8 @@
+#include "diz/display/GradientType.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(GradientType, "diz.display.GradientType", RADIAL, LINEAR)
+
+} // namespace diz::display

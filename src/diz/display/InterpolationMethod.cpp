@@ -1,0 +1,8 @@
+#include "diz/display/InterpolationMethod.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(InterpolationMethod, "diz.display.InterpolationMethod", RGB, LINEAR_RGB)
+
+} // namespace diz::display

@@ -1,0 +1,8 @@
+#include "diz/display/JointStyle.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(JointStyle, "diz.display.JointStyle", ROUND, MITER, BEVEL)
+
+} // namespace diz::display

@@ -1,0 +1,8 @@
+#include "diz/display/PixelSnapping.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(PixelSnapping, "diz.display.PixelSnapping", NEVER, AUTO, ALWAYS)
+
+} // namespace diz::display

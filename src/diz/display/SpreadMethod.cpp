@@ -1,0 +1,8 @@
+#include "diz/display/SpreadMethod.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(SpreadMethod, "diz.display.SpreadMethod", PAD, REPEAT, REFLECT)
+
+} // namespace diz::display

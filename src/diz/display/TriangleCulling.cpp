@@ -1,0 +1,8 @@
+#include "diz/display/TriangleCulling.h"
+#include "dizrt/Members.h"
+
+namespace diz::display {
+
+DZ_DEFINE_ENUM(TriangleCulling, "diz.display.TriangleCulling", NEGATIVE, NONE, POSITIVE)
+
+} // namespace diz::display
