@@ -99,7 +99,19 @@ TEST(Nodes, KeptExtentsFollowEveryChangeBelow) {
     EXPECT_EQ(right(), 7);
     middle->setScrollRect(std::nullopt);
     EXPECT_EQ(right(), 25);
-    for (Node* n : {top, middle, leaf, mask}) n->release();
+    for (Node* n : {top, middle, leaf, mask})
+        n->release();
+}
+
+TEST(Nodes, ChangesAdvanceTheSceneVersionAndReadsDoNot) {
+    Node* n = solid(10, 10, 0);
+    uint64_t before = diz::nodes::sceneVersion();
+    diz::nodes::contentBounds(*n);
+    n->x();
+    EXPECT_EQ(diz::nodes::sceneVersion(), before);
+    n->setAlpha(0.5);
+    EXPECT_GT(diz::nodes::sceneVersion(), before);
+    n->release();
 }
 
 TEST(Nodes, StagesOfNoSizeAreTheDefaultSizeAndCoverTheirArea) {

@@ -33,8 +33,8 @@ dz_value localToGlobal(dz_value handle, dz_value point) {
     return dz_null();
 }
 
+// Scale-nine grids are accepted and not applied: nothing is drawn stretched by one.
 dz_value setScale9Grid(dz_value handle, dz_value rect) {
-    if (Node* node = nodeFrom(handle)) node->setScale9Grid(display::readRect(rect));
     return dz_null();
 }
 

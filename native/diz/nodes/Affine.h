@@ -20,7 +20,6 @@ struct Affine {
     Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     std::optional<Affine> inverse() const;
     bool isInvertible() const;
-    bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
     cairo_matrix_t toCairo() const { return {a, b, c, d, tx, ty}; }
 };
 

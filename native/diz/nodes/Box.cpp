@@ -29,12 +29,4 @@ Box Box::mapped(const Affine& m) const {
     return out;
 }
 
-Box Box::intersected(const Box& other) const {
-    if (empty_ || other.empty_) return Box();
-    double l = std::max(left_, other.left_), t = std::max(top_, other.top_);
-    double r = std::min(right_, other.right_), b = std::min(bottom_, other.bottom_);
-    if (l > r || t > b) return Box();
-    return Box(l, t, r, b);
-}
-
 } // namespace diz::nodes

@@ -30,7 +30,6 @@ public:
     }
     // The box around this one's four corners mapped through m.
     Box mapped(const Affine& m) const;
-    Box intersected(const Box& other) const;
 
 private:
     Box(double l, double t, double r, double b) : empty_(false), left_(l), top_(t), right_(r), bottom_(b) {}

@@ -99,8 +99,6 @@ public:
     void setBackground(int32_t rgb);
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rect> r);
-    const std::optional<Rect>& scale9Grid() const { return scale9Grid_; }
-    void setScale9Grid(std::optional<Rect> r) { scale9Grid_ = r; }
     Node* mask() const { return mask_; }
     void setMask(Node* mask);
     bool isMask() const { return maskUsers_ > 0; }
@@ -150,7 +148,6 @@ private:
     int32_t blendMode_ = 0;
     int32_t background_ = 0;
     std::optional<Rect> scrollRect_;
-    std::optional<Rect> scale9Grid_;
     Node* mask_ = nullptr;
     int32_t maskUsers_ = 0;
     bool cacheAsBitmap_ = false;
