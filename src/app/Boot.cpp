@@ -19,6 +19,9 @@
 #include "diz/events/ProgressEvent.h"
 #include "diz/events/TouchEvent.h"
 #include "diz/utils/WeakRef.h"
+#include "diz/utils/ByteArray.h"
+#include "diz/utils/Endian.h"
+#include "diz/utils/IDataInput.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -51,13 +54,24 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::errors::EOFError::info,
     &diz::errors::RangeError::info,
     &diz::utils::WeakRef::info,
+    &diz::utils::Endian::info,
+    &diz::utils::IDataInput::info,
+    &diz::utils::ByteArray::info,
 };
+
+// The early steps, after every registration and before any static initialisation. The multitouch
+// statics belong first, before the bridge. The bridge's binding is the run's first lookup of the
+// native library, so a missing library ends start-up here.
+void runEarlySteps() {
+    diz::utils::ByteArray::initBridge();
+}
 
 } // namespace
 
 void bootAll() {
     for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
         dz::registerClass(*it);
+    runEarlySteps();
     dz::bootRegisteredClasses();
 }
 
