@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dz {
@@ -103,44 +102,6 @@ String getEnv(const String& name) {
 String systemName() {
     utsname info;
     return uname(&info) == 0 ? String(info.sysname) : String("Unknown");
-}
-
-bool readProcessLines(const std::string& program, const std::vector<std::string>& args,
-                      std::vector<std::string>& lines) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return false;
-    }
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    std::string line;
-    for (int c; out && (c = std::fgetc(out)) != EOF;) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    if (out) std::fclose(out);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) != 127;
 }
 
 } // namespace dz

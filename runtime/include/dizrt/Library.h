@@ -1,6 +1,5 @@
 #pragma once
 #include "Function.h"
-#include <vector>
 #include <string>
 
 namespace dz {
@@ -32,11 +31,8 @@ Function* loadPrimitive(const String& library, const String& name, int32_t argc)
 std::string libraryFile(std::string_view library);
 std::string programFolder();
 
+// The environment variable's value, or null when it is not set.
 String getEnv(const String& name);
 String systemName();
-// Runs a program (searched on PATH) with arguments and returns its standard output's lines;
-// false when it could not be started.
-bool readProcessLines(const std::string& program, const std::vector<std::string>& args,
-                      std::vector<std::string>& lines);
 
 } // namespace dz
