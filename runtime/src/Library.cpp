@@ -63,9 +63,14 @@ std::string libraryFile(std::string_view library) {
         folder = std::string(library.substr(0, slash + 1));
         base = std::string(library.substr(slash + 1));
     }
+    std::string file = "lib" + base + ".so";
     // "./" means beside the program, never the working directory.
-    if (folder.rfind("./", 0) == 0) folder = programFolder() + folder.substr(1);
-    return folder + "lib" + base + ".so";
+    if (folder.rfind("./", 0) == 0) return programFolder() + folder.substr(1) + file;
+    if (!folder.empty()) return folder + file;
+    // The collector's dlopen wrapper makes libgc the caller, so no RUNPATH of ours would apply to a bare
+    // name: the program's folder is searched here, before the system's search.
+    std::string beside = programFolder() + "/" + file;
+    return access(beside.c_str(), F_OK) == 0 ? beside : file;
 }
 
 Function* loadPrimitive(const String& library, const String& name, int32_t argc) {

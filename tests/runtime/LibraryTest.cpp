@@ -48,10 +48,15 @@ TEST(Library, ALibraryThatCannotBeOpenedThrowsNamingLibraryAndPrimitive) {
 }
 
 TEST(Library, NamesStandForFilesAndDotSlashMeansTheProgramFolder) {
-    EXPECT_EQ(dz::libraryFile("diz"), "libdiz.so");
+    EXPECT_EQ(dz::libraryFile("nowhere"), "libnowhere.so");
+    EXPECT_EQ(dz::libraryFile("diz"), dz::programFolder() + "/libdiz.so");
     EXPECT_EQ(dz::libraryFile("/opt/kit/lib/Linux/diz"), "/opt/kit/lib/Linux/libdiz.so");
     EXPECT_EQ(dz::libraryFile("./diz"), dz::programFolder() + "/libdiz.so");
     EXPECT_EQ(fs::path(dz::programFolder()), fs::canonical("/proc/self/exe").parent_path());
+}
+
+TEST(Library, ABareNameIsFoundBesideTheProgram) {
+    EXPECT_NE(dz::loadPrimitive("webos-extensions", "webos_pdl_servicecall", 2), nullptr);
 }
 
 TEST(Library, ALibraryPlantedInTheWorkingDirectoryIsNeverLoaded) {

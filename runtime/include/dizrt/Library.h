@@ -27,7 +27,8 @@ private:
 // when the library cannot be opened; a missing primitive writes a line on standard error and gives null.
 Function* loadPrimitive(const String& library, const String& name, int32_t argc);
 
-// The file a library name stands for: folder part + "lib" + base + ".so"; "./" means the program's folder.
+// The file a library name stands for: folder part + "lib" + base + ".so"; "./" means the program's
+// folder, and a name without a folder is looked for in the program's folder before the system's.
 std::string libraryFile(std::string_view library);
 std::string programFolder();
 
