@@ -36,6 +36,12 @@ struct Member {
 // Tag for the constructors that make an instance with every field zero, without running the real one.
 struct EmptyTag {};
 
+// One entry of a class's lookup index: a member and the first eight bytes of its name as one word.
+struct MemberIndexEntry {
+    uint64_t head;
+    const Member* member;
+};
+
 struct ClassInfo {
     const char* dottedName;
     const ClassInfo* base; // null: the root object class
@@ -47,8 +53,8 @@ struct ClassInfo {
     std::span<const std::string_view> enumMembers; // non-empty only for enumerations
     bool isInterface = false;
 
-    // Filled at registration: members ordered by name length, and where each length starts.
-    mutable const Member** byLength = nullptr;
+    // Filled at the first lookup: members ordered by name length, and where each length starts.
+    mutable const MemberIndexEntry* byLength = nullptr;
     mutable uint16_t lengthStart[66] = {};
 
     const Member* find(std::string_view name) const;
