@@ -40,6 +40,39 @@ DZ_MEMBERS(Tweened){
 };
 DZ_DEFINE_CLASS(Tweened, "bench.Tweened", nullptr, nullptr);
 
+// Three levels below the class that declares the property, as a sprite is below its display object.
+class Branch : public Tweened {
+    DZ_CLASS(Branch)
+public:
+    explicit Branch(dz::EmptyTag e) : Tweened(e) {}
+    Branch() = default;
+    double scale;
+    bool visible;
+};
+class Twig : public Branch {
+    DZ_CLASS(Twig)
+public:
+    explicit Twig(dz::EmptyTag e) : Branch(e) {}
+    Twig() = default;
+    dz::String name;
+    int32_t index;
+};
+class Leaf : public Twig {
+    DZ_CLASS(Leaf)
+public:
+    explicit Leaf(dz::EmptyTag e) : Twig(e) {}
+    Leaf() = default;
+    double width;
+    double height;
+};
+
+DZ_MEMBERS(Branch){DZ_FIELD(Branch, scale), DZ_FIELD(Branch, visible)};
+DZ_DEFINE_CLASS(Branch, "bench.Branch", &Tweened::info, nullptr);
+DZ_MEMBERS(Twig){DZ_FIELD(Twig, name), DZ_FIELD(Twig, index)};
+DZ_DEFINE_CLASS(Twig, "bench.Twig", &Branch::info, nullptr);
+DZ_MEMBERS(Leaf){DZ_FIELD(Leaf, width), DZ_FIELD(Leaf, height)};
+DZ_DEFINE_CLASS(Leaf, "bench.Leaf", &Twig::info, nullptr);
+
 // The best of several timed batches, in nanoseconds per operation.
 template <class Op> double nanosecondsPerOp(Op op) {
     constexpr int batch = 1 << 20;
@@ -66,7 +99,7 @@ template <class ByName, class Direct> void compare(benchmark::State& state, ByNa
     state.counters["ratio"] = named / plain;
 }
 
-Tweened* opaque(Tweened* object) {
+template <class T> T* opaque(T* object) {
     benchmark::DoNotOptimize(object);
     return object;
 }
@@ -78,6 +111,14 @@ void writePropertyWithSetter(benchmark::State& state) {
         [target](int i) { opaque(target)->dizSetAlpha(i * 0.5); });
 }
 BENCHMARK(writePropertyWithSetter);
+
+void writeInheritedPropertyWithSetter(benchmark::State& state) {
+    Tweened* target = new Leaf();
+    compare(
+        state, [target](int i) { opaque(target)->setFieldByName("alpha", dz::Value(i * 0.5)); },
+        [target](int i) { opaque(target)->dizSetAlpha(i * 0.5); });
+}
+BENCHMARK(writeInheritedPropertyWithSetter);
 
 void readField(benchmark::State& state) {
     Tweened* target = new Tweened();

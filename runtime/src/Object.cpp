@@ -65,26 +65,34 @@ size_t lengthBucket(size_t length) { return std::min(length, maxIndexedLength + 
     info->byLength = order;
 }
 
+// What a lookup compares: the name, its length bucket and its first eight bytes as one word, worked
+// out once for the whole walk from a class to the root.
+struct NameKey {
+    explicit NameKey(std::string_view name)
+        : name(name), bucket(lengthBucket(name.size())), head(nameHead(name.data(), name.size())) {}
+    std::string_view name;
+    size_t bucket;
+    uint64_t head;
+};
+
 // Candidates of the name's length only; within them the first eight bytes are compared as one word,
 // and longer names compare their remaining bytes.
-inline const Member* findMember(const ClassInfo* info, std::string_view name) {
+inline const Member* findMember(const ClassInfo* info, const NameKey& key) {
     if (!info->byLength) buildIndex(info);
-    size_t n = name.size();
-    size_t bucket = lengthBucket(n);
-    size_t end = bucket <= maxIndexedLength ? info->lengthStart[bucket + 1] : info->members.size();
-    uint64_t head = nameHead(name.data(), n);
-    for (size_t i = info->lengthStart[bucket]; i < end; ++i) {
+    size_t n = key.name.size();
+    size_t end = key.bucket <= maxIndexedLength ? info->lengthStart[key.bucket + 1] : info->members.size();
+    for (size_t i = info->lengthStart[key.bucket]; i < end; ++i) {
         const MemberIndexEntry& e = info->byLength[i];
-        if (e.head != head) continue;
+        if (e.head != key.head) continue;
         const Member* m = e.member;
-        if (n <= 8 || (m->name.size() == n && sameBytes(m->name.data() + 8, name.data() + 8, n - 8))) return m;
+        if (n <= 8 || (m->name.size() == n && sameBytes(m->name.data() + 8, key.name.data() + 8, n - 8))) return m;
     }
     return nullptr;
 }
 
 } // namespace
 
-const Member* ClassInfo::find(std::string_view name) const { return findMember(this, name); }
+const Member* ClassInfo::find(std::string_view name) const { return findMember(this, NameKey(name)); }
 
 std::string_view ClassInfo::shortName() const {
     std::string_view dotted(dottedName);
@@ -93,8 +101,9 @@ std::string_view ClassInfo::shortName() const {
 }
 
 Value readMember(Object* self, const ClassInfo* info, std::string_view name) {
+    NameKey key(name);
     for (; info; info = info->base) {
-        const Member* m = findMember(info, name);
+        const Member* m = findMember(info, key);
         if (!m) continue;
         switch (m->kind) {
         case MemberKind::StaticOp: return Value(new StaticFunction(m));
@@ -106,8 +115,9 @@ Value readMember(Object* self, const ClassInfo* info, std::string_view name) {
 }
 
 Value writeMember(Object* self, const ClassInfo* info, std::string_view name, const Value& value) {
+    NameKey key(name);
     for (; info; info = info->base) {
-        const Member* m = findMember(info, name);
+        const Member* m = findMember(info, key);
         if (!m || m->kind == MemberKind::Method || m->kind == MemberKind::StaticOp || (m->flags & NoWrite)) continue;
         m->write(self, value);
         return value;
