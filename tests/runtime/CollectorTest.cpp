@@ -122,6 +122,14 @@ TEST(Collector, AThrownObjectStaysAliveWhileItsHandlerRuns) {
     EXPECT_GT(collectionsUntilReclaimed(*slot), 0);
 }
 
+TEST(Collector, RegisteringAThreadTheCollectorKnowsLeavesItRegistered) {
+    { dz::RegisteredThread again; }
+    onRegisteredThread([] { dz::RegisteredThread nested; });
+    for (int i = 0; i < 20000; ++i) new dz::Record();
+    dz::collect();
+    SUCCEED();
+}
+
 TEST(Collector, CountsFullCollectionRequestsAndAllocatedBytes) {
     long requests = dz::collectionRequests();
     dz::collect();
