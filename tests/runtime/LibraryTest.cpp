@@ -25,6 +25,23 @@ TEST(Library, BindsByNameAndArgumentCount) {
     EXPECT_EQ(text(dz::call(count)), "0");
 }
 
+TEST(Library, AValueThrownInACallbackComesBackThroughNativeFramesUnchanged) {
+    dz::Value callBack = bind("./primtest", "callBack", 2);
+    dz::Function* twice =
+        dz::makeClosure([](std::span<const dz::Value> args) { return dz::Value(dz::toInt(args[0]) * 2); });
+    EXPECT_EQ(text(dz::call(callBack, {dz::Value(twice), dz::Value(21)})), "42");
+
+    dz::Function* thrower =
+        dz::makeClosure([](std::span<const dz::Value> args) -> dz::Value { dz::throwValue(args[0]); });
+    auto* error = new dz::Bytes(1);
+    try {
+        dz::call(callBack, {dz::Value(thrower), dz::Value(error)});
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const dz::Thrown& thrown) {
+        EXPECT_EQ(thrown.value().object(), error);
+    }
+}
+
 TEST(Library, AnotherArgumentCountIsNotFoundAndSaysSoOnStandardError) {
     for (int32_t argc : {1, 3, -1}) {
         testing::internal::CaptureStderr();
