@@ -45,15 +45,17 @@ bool sameBytes(const char* a, const char* b, size_t n) {
 
 size_t lengthBucket(size_t length) { return std::min(length, maxIndexedLength + 1); }
 
-// Orders the members by name length once, so a lookup jumps straight to the names of its length.
+// Indexes the members of a class and of all its bases by name length, the class's own first and each
+// base after the class that derives from it; so within one length the first match is the one a walk
+// from the class to the root would meet first, and a lookup never walks the chain itself.
 [[gnu::cold, gnu::noinline]] void buildIndex(const ClassInfo* info) {
-    auto count = info->members.size();
+    size_t count = 0;
+    for (const ClassInfo* c = info; c; c = c->base) count += c->members.size();
     auto* order =
         static_cast<MemberIndexEntry*>(GC_MALLOC_UNCOLLECTABLE(sizeof(MemberIndexEntry) * (count + 1)));
-    for (size_t i = 0; i < count; ++i) {
-        const Member& m = info->members[i];
-        order[i] = {nameHead(m.name.data(), m.name.size()), &m};
-    }
+    size_t filled = 0;
+    for (const ClassInfo* c = info; c; c = c->base)
+        for (const Member& m : c->members) order[filled++] = {nameHead(m.name.data(), m.name.size()), &m};
     std::stable_sort(order, order + count, [](const MemberIndexEntry& a, const MemberIndexEntry& b) {
         return lengthBucket(a.member->name.size()) < lengthBucket(b.member->name.size());
     });
@@ -62,11 +64,11 @@ size_t lengthBucket(size_t length) { return std::min(length, maxIndexedLength + 
         info->lengthStart[length] = static_cast<uint16_t>(next);
         while (next < count && lengthBucket(order[next].member->name.size()) == length) ++next;
     }
+    info->lengthStart[maxIndexedLength + 2] = static_cast<uint16_t>(count);
     info->byLength = order;
 }
 
-// What a lookup compares: the name, its length bucket and its first eight bytes as one word, worked
-// out once for the whole walk from a class to the root.
+// What a lookup compares: the name, its length bucket and its first eight bytes as one word.
 struct NameKey {
     explicit NameKey(std::string_view name)
         : name(name), bucket(lengthBucket(name.size())), head(nameHead(name.data(), name.size())) {}
@@ -75,24 +77,37 @@ struct NameKey {
     uint64_t head;
 };
 
-// Candidates of the name's length only; within them the first eight bytes are compared as one word,
-// and longer names compare their remaining bytes.
-inline const Member* findMember(const ClassInfo* info, const NameKey& key) {
+// The first member of that name that `accepts`, the class's own before its bases'. Only candidates of
+// the name's length are looked at; their first eight bytes are compared as one word, and longer names
+// compare their remaining bytes.
+template <class Accept> const Member* findMember(const ClassInfo* info, const NameKey& key, Accept accepts) {
     if (!info->byLength) buildIndex(info);
     size_t n = key.name.size();
-    size_t end = key.bucket <= maxIndexedLength ? info->lengthStart[key.bucket + 1] : info->members.size();
-    for (size_t i = info->lengthStart[key.bucket]; i < end; ++i) {
+    for (size_t i = info->lengthStart[key.bucket], end = info->lengthStart[key.bucket + 1]; i < end; ++i) {
         const MemberIndexEntry& e = info->byLength[i];
         if (e.head != key.head) continue;
         const Member* m = e.member;
-        if (n <= 8 || (m->name.size() == n && sameBytes(m->name.data() + 8, key.name.data() + 8, n - 8))) return m;
+        if ((n <= 8 || (m->name.size() == n && sameBytes(m->name.data() + 8, key.name.data() + 8, n - 8))) &&
+            accepts(m))
+            return m;
     }
     return nullptr;
 }
 
+constexpr auto anyMember = [](const Member*) { return true; };
+
+// Writes pass over methods, class-level operations and members closed to writing, on to the bases.
+constexpr auto writable = [](const Member* m) {
+    return m->kind != MemberKind::Method && m->kind != MemberKind::StaticOp && !(m->flags & NoWrite);
+};
+
 } // namespace
 
-const Member* ClassInfo::find(std::string_view name) const { return findMember(this, NameKey(name)); }
+const Member* ClassInfo::find(std::string_view name) const {
+    return findMember(this, NameKey(name), [this](const Member* m) {
+        return m >= members.data() && m < members.data() + members.size();
+    });
+}
 
 std::string_view ClassInfo::shortName() const {
     std::string_view dotted(dottedName);
@@ -101,28 +116,20 @@ std::string_view ClassInfo::shortName() const {
 }
 
 Value readMember(Object* self, const ClassInfo* info, std::string_view name) {
-    NameKey key(name);
-    for (; info; info = info->base) {
-        const Member* m = findMember(info, key);
-        if (!m) continue;
-        switch (m->kind) {
-        case MemberKind::StaticOp: return Value(new StaticFunction(m));
-        case MemberKind::Method: return Value(new BoundMethod(self, m));
-        default: return m->read ? m->read(self) : Value();
-        }
+    const Member* m = info ? findMember(info, NameKey(name), anyMember) : nullptr;
+    if (!m) return Value();
+    switch (m->kind) {
+    case MemberKind::StaticOp: return Value(new StaticFunction(m));
+    case MemberKind::Method: return Value(new BoundMethod(self, m));
+    default: return m->read ? m->read(self) : Value();
     }
-    return Value();
 }
 
 Value writeMember(Object* self, const ClassInfo* info, std::string_view name, const Value& value) {
-    NameKey key(name);
-    for (; info; info = info->base) {
-        const Member* m = findMember(info, key);
-        if (!m || m->kind == MemberKind::Method || m->kind == MemberKind::StaticOp || (m->flags & NoWrite)) continue;
-        m->write(self, value);
-        return value;
-    }
-    throwString(String("Invalid field:") + String(name));
+    const Member* m = info ? findMember(info, NameKey(name), writable) : nullptr;
+    if (!m) throwString(String("Invalid field:") + String(name));
+    m->write(self, value);
+    return value;
 }
 
 Value Object::getFieldByName(std::string_view name) { return readMember(this, classInfo(), name); }

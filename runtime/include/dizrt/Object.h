@@ -53,10 +53,12 @@ struct ClassInfo {
     std::span<const std::string_view> enumMembers; // non-empty only for enumerations
     bool isInterface = false;
 
-    // Filled at the first lookup: members ordered by name length, and where each length starts.
+    // Filled at the first lookup: the members of this class and of its bases ordered by name length,
+    // and where each length starts (the last entry is the end).
     mutable const MemberIndexEntry* byLength = nullptr;
-    mutable uint16_t lengthStart[66] = {};
+    mutable uint16_t lengthStart[67] = {};
 
+    // The class's own member of that name, or null (bases are not asked).
     const Member* find(std::string_view name) const;
     std::string_view shortName() const;
     bool isEnum() const { return !enumMembers.empty(); }
