@@ -52,6 +52,7 @@ TEST_F(Enum, CreationErrors) {
         {[] { dz::createEnum(&Caps::info, "ROUND", list({dz::Value(1)})); }, "Invalid Arg Count"},
         {[] { dz::createEnum(&Caps::info, "round", list({dz::Value(1)})); }, "Invalid constructor"},
         {[] { dz::createEnumIndex(&Caps::info, 0, list({dz::Value()})); }, "Invalid Arg Count"},
+        {[] { dz::enumIndex(nullptr); }, "enumIndex : null value"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(thrownBy(c.create), c.error);
