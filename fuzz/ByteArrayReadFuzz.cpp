@@ -69,7 +69,8 @@ int64_t operate(ByteArray* array, FuzzedDataProvider& input, ByteArray* other) {
         array->getAt(input.ConsumeIntegral<int32_t>());
         return 0;
     case 15:
-        array->position = input.ConsumeIntegralInRange(-4, array->length + 4);
+        array->position = input.ConsumeBool() ? input.ConsumeIntegral<int32_t>()
+                                              : input.ConsumeIntegralInRange(-4, array->length + 4);
         return -1;
     case 16:
         array->bigEndian = !array->bigEndian;

@@ -112,8 +112,9 @@ void ByteArray::setLength(int32_t value) {
 }
 
 void ByteArray::readBytes(ByteArray* dest, int32_t offset, int32_t count) {
+    if (position < 0) throwEndOfData();
     if (count == 0) count = length - position;
-    if (count < 0 || position < 0 || position > length - count) throwEndOfData();
+    if (count < 0 || position > length - count) throwEndOfData();
     if (!dest || offset < 0 || static_cast<int64_t>(offset) + count > INT32_MAX) dz::throwOutsideBounds();
     if (dest->length < offset + count) dest->setLength(offset + count);
     if (count > 0) std::memmove(dest->b + offset, b + position, count);

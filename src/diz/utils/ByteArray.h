@@ -59,7 +59,8 @@ public:
     void writeUnsignedInt(int32_t value) { writeInt(value); }
     void writeUTF(dz::String text);
     void writeUTFBytes(dz::String text);
-    int32_t dizGetBytesAvailable() override { return length - position; }
+    // Wraps like 32-bit arithmetic when a cursor written by name lies far outside the content.
+    int32_t dizGetBytesAvailable() override { return static_cast<int32_t>(int64_t{length} - position); }
     dz::String dizGetEndian() override;
     dz::String dizSetEndian(dz::String value) override;
 

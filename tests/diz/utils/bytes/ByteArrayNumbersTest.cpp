@@ -135,8 +135,12 @@ TEST(ByteArrayNumbers, AnEmptyArrayOrACursorOutsideTheContentFailsEveryRead) {
         expectEndOfData(array, [&] { array->readInt(); });
         expectEndOfData(array, [&] { array->readDouble(); });
         expectEndOfData(array, [&] { array->readUTFBytes(1); });
+        expectEndOfData(array, [&] { array->readBytes(new ByteArray(), 0, 1); });
         expectEndOfData(array, [&] { array->checkData(1); });
     }
+    array->position = INT32_MIN;
+    expectEndOfData(array, [&] { array->readBytes(new ByteArray()); });
+    EXPECT_EQ(array->dizGetBytesAvailable(), INT32_MIN + 4);
 }
 
 TEST(ByteArrayNumbers, WritesAppendWhateverTheCursor) {
