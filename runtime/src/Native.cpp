@@ -114,6 +114,13 @@ double* dz_array_float_data(dz_value array, int32_t* length) {
     return a ? a->items.data() : nullptr;
 }
 
+dz_value dz_int_array_new(const int32_t* items, int32_t length) {
+    auto* a = new IntArray();
+    a->items.resize(length > 0 ? length : 0);
+    if (items) std::copy(items, items + a->items.size(), a->items.begin());
+    return out(Value(a));
+}
+
 uint8_t* dz_bytes_data(dz_value bytes, int32_t* length) {
     auto* b = dynamic_cast<Bytes*>(in(bytes).object());
     if (length) *length = b ? b->length : 0;

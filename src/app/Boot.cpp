@@ -41,6 +41,12 @@
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/Transform.h"
+#include "diz/text/Font.h"
+#include "diz/text/FontStyle.h"
+#include "diz/text/FontType.h"
+#include "diz/text/TextFieldAutoSize.h"
+#include "diz/text/TextFieldType.h"
+#include "diz/text/TextFormat.h"
 #include "diz/utils/ByteArray.h"
 #include "diz/utils/Endian.h"
 #include "diz/utils/IDataInput.h"
@@ -103,6 +109,12 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Graphics::info,
     &diz::display::Tilesheet::info,
     &diz::filters::BitmapFilter::info,
+    &diz::text::FontStyle::info,
+    &diz::text::FontType::info,
+    &diz::text::TextFieldAutoSize::info,
+    &diz::text::TextFieldType::info,
+    &diz::text::TextFormat::info,
+    &diz::text::Font::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch

@@ -39,12 +39,18 @@ Point localToGlobal(const Node& node, Point local) {
 }
 
 void setWidth(Node& node, double width) {
+    if (node.body() && std::isfinite(width) && node.scaleX() != 0 &&
+        node.body()->setBoxWidth(width / std::abs(node.scaleX())))
+        return;
     double own = contentBounds(node).width();
     if (own == 0 || !std::isfinite(width)) return;
     node.setScaleX(std::copysign(width / own, node.scaleX()));
 }
 
 void setHeight(Node& node, double height) {
+    if (node.body() && std::isfinite(height) && node.scaleY() != 0 &&
+        node.body()->setBoxHeight(height / std::abs(node.scaleY())))
+        return;
     double own = contentBounds(node).height();
     if (own == 0 || !std::isfinite(height)) return;
     node.setScaleY(std::copysign(height / own, node.scaleY()));

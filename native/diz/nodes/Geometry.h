@@ -20,7 +20,8 @@ Point globalToLocal(const Node& node, Point global);
 Point localToGlobal(const Node& node, Point local);
 
 // Scales the node so that its width (height) in the parent's space becomes the value; a node without
-// extent cannot be scaled to a size and stays as it is.
+// extent cannot be scaled to a size and stays as it is. A node whose content has a box of its own (a
+// text field) resizes that box instead.
 void setWidth(Node& node, double width);
 void setHeight(Node& node, double height);
 

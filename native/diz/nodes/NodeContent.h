@@ -30,6 +30,10 @@ public:
     virtual Box bounds() const = 0;
     // Whether the point lies on what is drawn (the shape test).
     virtual bool hit(double x, double y) const = 0;
+    // Content with a box of its own (a text field's) takes a new width or height in node space as
+    // its box size instead of having the node scaled; other content answers false.
+    virtual bool setBoxWidth(double width) { return false; }
+    virtual bool setBoxHeight(double height) { return false; }
 
     // bounds() as of the last change.
     const Box& knownBounds() const {

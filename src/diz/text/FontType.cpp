@@ -1,0 +1,8 @@
+#include "diz/text/FontType.h"
+#include "dizrt/Members.h"
+
+namespace diz::text {
+
+DZ_DEFINE_ENUM(FontType, "diz.text.FontType", DEVICE, EMBEDDED, EMBEDDED_CFF)
+
+} // namespace diz::text

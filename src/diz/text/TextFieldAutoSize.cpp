@@ -1,0 +1,8 @@
+#include "diz/text/TextFieldAutoSize.h"
+#include "dizrt/Members.h"
+
+namespace diz::text {
+
+DZ_DEFINE_ENUM(TextFieldAutoSize, "diz.text.TextFieldAutoSize", CENTER, LEFT, NONE, RIGHT)
+
+} // namespace diz::text

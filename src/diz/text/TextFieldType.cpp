@@ -1,0 +1,8 @@
+#include "diz/text/TextFieldType.h"
+#include "dizrt/Members.h"
+
+namespace diz::text {
+
+DZ_DEFINE_ENUM(TextFieldType, "diz.text.TextFieldType", DYNAMIC, INPUT)
+
+} // namespace diz::text
