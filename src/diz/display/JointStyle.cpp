@@ -1,5 +1,4 @@
 #include "diz/display/JointStyle.h"
-#include "dizrt/Members.h"
 
 namespace diz::display {
 

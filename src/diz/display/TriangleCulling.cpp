@@ -1,5 +1,4 @@
 #include "diz/display/TriangleCulling.h"
-#include "dizrt/Members.h"
 
 namespace diz::display {
 
