@@ -32,6 +32,9 @@
 #include "diz/text/TextFieldAutoSize.h"
 #include "diz/text/TextFieldType.h"
 #include "diz/text/TextFormat.h"
+#include "diz/utils/ByteArray.h"
+#include "diz/utils/Endian.h"
+#include "diz/utils/IDataInput.h"
 #include "diz/utils/WeakRef.h"
 #include "dizrt/Registry.h"
 #include <iterator>
@@ -79,13 +82,24 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::text::TextFieldType::info,
     &diz::text::TextFormat::info,
     &diz::text::Font::info,
+    &diz::utils::Endian::info,
+    &diz::utils::IDataInput::info,
+    &diz::utils::ByteArray::info,
 };
+
+// The early steps, after every registration and before any static initialisation. The multitouch
+// statics belong first, before the bridge. The bridge's binding is the run's first lookup of the
+// native library, so a missing library ends start-up here.
+void runEarlySteps() {
+    diz::utils::ByteArray::initBridge();
+}
 
 } // namespace
 
 void bootAll() {
     for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
         dz::registerClass(*it);
+    runEarlySteps();
     dz::bootRegisteredClasses();
 }
 

@@ -18,8 +18,10 @@ Callbacks& callbacks() {
 }
 
 void keep(dz_root*& slot, dz_value value) {
-    if (slot) dz_root_set(slot, value);
-    else slot = dz_root_new(value);
+    if (slot)
+        dz_root_set(slot, value);
+    else
+        slot = dz_root_new(value);
 }
 
 dz_value byteArrayInit(dz_value factory, dz_value length, dz_value resize, dz_value bytes) {
@@ -33,7 +35,9 @@ dz_value byteArrayInit(dz_value factory, dz_value length, dz_value resize, dz_va
 
 } // namespace
 
-bool byteArrayBridgeReady() { return callbacks().factory != nullptr; }
+bool byteArrayBridgeReady() {
+    return callbacks().factory != nullptr;
+}
 
 dz_value makeByteArray(int32_t length) {
     if (!callbacks().factory) return dz_null();
@@ -50,6 +54,11 @@ void resizeByteArray(dz_value array, int32_t length) {
     if (!callbacks().resize) return;
     dz_value args[] = {array, dz_int(length)};
     dz_call(dz_root_get(callbacks().resize), args, 2);
+}
+
+bool isByteArray(dz_value array) {
+    if (!callbacks().bytes || dz_is_null(array)) return false;
+    return !dz_is_null(dz_call(dz_root_get(callbacks().bytes), &array, 1));
 }
 
 uint8_t* byteArrayData(dz_value array) {

@@ -7,6 +7,7 @@ namespace dz {
 
 // The standard byte buffer: `length` bytes in `b`, a collected, pointer-free storage block that may
 // have spare capacity. Native code reads and writes the block in place between two program steps.
+// Several buffers may share one block; each keeps its own length.
 class Bytes : public Object {
     DZ_CLASS(Bytes)
 public:
@@ -20,9 +21,16 @@ public:
     int32_t capacity() const { return capacity_; }
     // Grows or shrinks to `newLength`; new bytes are zero. Storage moves only when it must grow.
     void resize(int32_t newLength);
+    // Makes the storage hold at least `minCapacity` bytes, keeping every stored byte (content or not);
+    // added bytes are zero. The length does not change.
+    void reserve(int32_t minCapacity);
     // Copies `count` bytes of `source` from `sourcePos` to `pos`; throws OutsideBounds when either
     // range leaves its buffer, changing nothing.
     void blit(int32_t pos, const Bytes* source, int32_t sourcePos, int32_t count);
+    // The storage block as a buffer of its whole size, sharing it.
+    Bytes* storage();
+    // Takes over the storage block of `source` (none for null); the length is cut to fit it.
+    void setStorage(const Bytes* source);
     String toString() override;
 
     int32_t length = 0;
