@@ -29,6 +29,7 @@
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
+#include "diz/text/TextField.h"
 #include "diz/text/TextFieldAutoSize.h"
 #include "diz/text/TextFieldType.h"
 #include "diz/text/TextFormat.h"
@@ -82,6 +83,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::text::TextFieldType::info,
     &diz::text::TextFormat::info,
     &diz::text::Font::info,
+    &diz::text::TextField::info,
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
     &diz::utils::ByteArray::info,
