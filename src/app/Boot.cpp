@@ -77,6 +77,9 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Shape::info,
     &diz::display::Stage::info,
     &diz::utils::WeakRef::info,
+    &diz::utils::Endian::info,
+    &diz::utils::IDataInput::info,
+    &diz::utils::ByteArray::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,
     &diz::text::TextFieldAutoSize::info,
@@ -84,9 +87,6 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::text::TextFormat::info,
     &diz::text::Font::info,
     &diz::text::TextField::info,
-    &diz::utils::Endian::info,
-    &diz::utils::IDataInput::info,
-    &diz::utils::ByteArray::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch

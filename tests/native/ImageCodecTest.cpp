@@ -48,17 +48,19 @@ TEST_F(ImageCodec, AlphaBytesReplaceTheImagesAlpha) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(pixel(image, 0, 0) >> 24, 0x40u);
     EXPECT_EQ(pixel(image, 1, 0), 0u);
-    dz::Value ignored = call("diz_bitmap_data_from_bytes", {fileBytes(fixture("valid.jpg")), new dz::Bytes(3)});
+    dz::Value ignored =
+        call("diz_bitmap_data_from_bytes", {fileBytes(fixture("valid.jpg")), new dz::Bytes(3)});
     EXPECT_EQ(pixel(ignored, 1, 0) >> 24, 0xFFu) << "too few alpha bytes are not used";
 }
 
 TEST_F(ImageCodec, BrokenFilesGiveNoSurface) {
-    const char* broken[] = {"zero-length.png", "not-an-image.png", "truncated.png",   "bad-crc.png",
-                            "absurd-size.png", "huge-size.png",    "short-data.png",  "zero-length.jpg",
+    const char* broken[] = {"zero-length.png", "not-an-image.png",   "truncated.png",   "bad-crc.png",
+                            "absurd-size.png", "huge-size.png",      "short-data.png",  "zero-length.jpg",
                             "truncated.jpg",   "no-quant-table.jpg", "absurd-size.jpg", "missing.png"};
     for (const char* name : broken) {
         EXPECT_TRUE(call("diz_bitmap_data_load", {fixture(name).c_str(), 0}).isNull()) << name;
-        EXPECT_TRUE(call("diz_bitmap_data_from_bytes", {fileBytes(fixture(name)), dz::Value()}).isNull()) << name;
+        EXPECT_TRUE(call("diz_bitmap_data_from_bytes", {fileBytes(fixture(name)), dz::Value()}).isNull())
+            << name;
     }
     EXPECT_TRUE(call("diz_bitmap_data_load", {dz::Value(), 0}).isNull());
     EXPECT_TRUE(call("diz_bitmap_data_load", {DZ_FIXTURES_DIR, 0}).isNull()) << "a folder";
@@ -74,7 +76,8 @@ TEST_F(ImageCodec, PngEncodingKeepsEveryPixel) {
     dz::Value back = call("diz_bitmap_data_from_bytes", {png, dz::Value()});
     ASSERT_FALSE(back.isNull());
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(pixel(back, x, y), pixel(s, x, y)) << x << "," << y;
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(pixel(back, x, y), pixel(s, x, y)) << x << "," << y;
 }
 
 TEST_F(ImageCodec, JpegEncodingKeepsTheColoursRoughly) {

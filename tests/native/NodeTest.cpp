@@ -74,6 +74,34 @@ TEST(Nodes, BoundsGatherContentAndChildrenUnlessAScrollRectangleDecides) {
     child->release();
 }
 
+// Extents are kept between changes, so every change below a node must reach it.
+TEST(Nodes, KeptExtentsFollowEveryChangeBelow) {
+    Node* top = held(new Node(Node::Kind::Container));
+    Node* middle = held(new Node(Node::Kind::Container));
+    top->addChild(middle);
+    Node* leaf = solid(10, 10, 0);
+    middle->addChild(leaf);
+    auto right = [&] { return diz::nodes::contentBounds(*top).right(); };
+    EXPECT_EQ(right(), 10);
+    leaf->setX(5);
+    EXPECT_EQ(right(), 15);
+    leaf->setGraphics(std::make_unique<SolidContent>(20, 10, 0));
+    EXPECT_EQ(right(), 25);
+    Node* mask = solid(100, 10, 0);
+    middle->addChild(mask);
+    EXPECT_EQ(right(), 100);
+    leaf->setMask(mask);
+    EXPECT_EQ(right(), 25);
+    leaf->setMask(nullptr);
+    EXPECT_EQ(right(), 100);
+    middle->removeChildAt(1);
+    middle->setScrollRect(Rect{0, 0, 7, 7});
+    EXPECT_EQ(right(), 7);
+    middle->setScrollRect(std::nullopt);
+    EXPECT_EQ(right(), 25);
+    for (Node* n : {top, middle, leaf, mask}) n->release();
+}
+
 TEST(Nodes, StagesOfNoSizeAreTheDefaultSizeAndCoverTheirArea) {
     auto* stage = static_cast<diz::nodes::StageNode*>(held(new diz::nodes::StageNode(0, 0)));
     EXPECT_EQ(stage->stageWidth(), 1024);

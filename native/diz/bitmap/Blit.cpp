@@ -67,7 +67,8 @@ void fillArea(Surface& surface, PixelArea area, uint32_t argb) {
     if (area.isEmpty()) return;
     uint32_t word = surface.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
     beginPixelAccess(surface);
-    for (int32_t y = area.y; y < area.y + area.height; ++y) std::fill_n(pixelRow(surface, y) + area.x, area.width, word);
+    for (int32_t y = area.y; y < area.y + area.height; ++y)
+        std::fill_n(pixelRow(surface, y) + area.x, area.width, word);
     endPixelWrite(surface);
 }
 

@@ -28,7 +28,8 @@ SdlSurface decodeToArgb(const uint8_t* bytes, size_t length, ImageFormat format)
 void copyPixels(const SDL_Surface& from, Surface& to, const uint8_t* alpha) {
     beginPixelAccess(to);
     for (int32_t y = 0; y < to.height(); ++y) {
-        auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from.pixels) + y * from.pitch);
+        auto* source =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from.pixels) + y * from.pitch);
         uint32_t* target = pixelRow(to, y);
         for (int32_t x = 0; x < to.width(); ++x) {
             uint32_t argb = source[x];
@@ -76,14 +77,17 @@ std::vector<uint8_t> encodePng(const Surface& surface) {
 }
 
 std::vector<uint8_t> encodeJpeg(const Surface& surface, double quality) {
-    SdlSurface straight(SDL_CreateRGBSurfaceWithFormat(0, surface.width(), surface.height(), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+    SdlSurface straight(
+        SDL_CreateRGBSurfaceWithFormat(0, surface.width(), surface.height(), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!straight) return {};
     for (int32_t y = 0; y < surface.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(straight->pixels) + y * straight->pitch);
-        for (int32_t x = 0; x < surface.width(); ++x) row[x] = readPixel(surface, x, y);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(straight->pixels) + y * straight->pitch);
+        for (int32_t x = 0; x < surface.width(); ++x)
+            row[x] = readPixel(surface, x, y);
     }
-    int level = std::isfinite(quality) ? static_cast<int>(std::clamp(std::lround(quality * 100), 1L, 100L)) : 90;
+    int level =
+        std::isfinite(quality) ? static_cast<int>(std::clamp(std::lround(quality * 100), 1L, 100L)) : 90;
     std::vector<uint8_t> out;
     SDL_RWops* stream = vectorWriter(out);
     if (!stream || IMG_SaveJPG_RW(straight.get(), stream, 1, level) != 0) out.clear();

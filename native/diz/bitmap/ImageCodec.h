@@ -10,7 +10,8 @@ namespace diz::bitmap {
 // A new surface from a PNG or JPEG file's bytes; null for anything else, for a file that is cut short
 // or corrupt and for one whose size is beyond the surface limits. `alpha`, when it holds at least one
 // byte per pixel, replaces the image's alpha channel, row by row.
-Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha = nullptr, size_t alphaLength = 0);
+Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha = nullptr,
+                     size_t alphaLength = 0);
 
 // The surface as a "png" or "jpg" file (quality 0 to 1 for JPEG); empty for another format name or
 // when encoding fails.

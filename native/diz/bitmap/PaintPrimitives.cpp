@@ -27,7 +27,9 @@ PixelArea areaOf(const Surface& surface, dz_value rect) {
 void destinationOf(dz_value rect, dz_value point, PixelArea area, int32_t& toX, int32_t& toY) {
     auto r = display::readRect(rect);
     diz::nodes::Point p = dz_is_null(point) ? diz::nodes::Point{} : display::readPoint(point);
-    auto whole = [](double v) { return std::isfinite(v) ? static_cast<int32_t>(std::clamp(std::round(v), -1e9, 1e9)) : 0; };
+    auto whole = [](double v) {
+        return std::isfinite(v) ? static_cast<int32_t>(std::clamp(std::round(v), -1e9, 1e9)) : 0;
+    };
     toX = whole(p.x) + area.x - whole(r ? r->x : 0);
     toY = whole(p.y) + area.y - whole(r ? r->y : 0);
 }
@@ -58,11 +60,16 @@ dz_value copy(dz_value sourceHandle, dz_value rect, dz_value handle, dz_value po
 // Channels are named by their bit: 1 red, 2 green, 4 blue, 8 alpha.
 int channelShift(int32_t channel) {
     switch (channel) {
-    case 1: return 16;
-    case 2: return 8;
-    case 4: return 0;
-    case 8: return 24;
-    default: return -1;
+    case 1:
+        return 16;
+    case 2:
+        return 8;
+    case 4:
+        return 0;
+    case 8:
+        return 24;
+    default:
+        return -1;
     }
 }
 
@@ -99,7 +106,8 @@ dz_value colorTransform(dz_value handle, dz_value rect, dz_value transform) {
     // An opaque surface has no alpha to change, and its unused top byte is made opaque around the work.
     auto makeOpaque = [s, area] {
         for (int32_t y = area.y; y < area.y + area.height; ++y)
-            for (int32_t x = area.x; x < area.x + area.width; ++x) bitmap::pixelRow(*s, y)[x] |= 0xFF000000u;
+            for (int32_t x = area.x; x < area.x + area.width; ++x)
+                bitmap::pixelRow(*s, y)[x] |= 0xFF000000u;
     };
     if (!s->transparent()) {
         t.alphaMultiplier = 1;
@@ -108,8 +116,8 @@ dz_value colorTransform(dz_value handle, dz_value rect, dz_value transform) {
     }
     // A view of just the area, so the shared per-pixel transform does the work.
     cairo_surface_t* view = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap::pixelRow(*s, area.y) + area.x), CAIRO_FORMAT_ARGB32, area.width,
-        area.height, cairo_image_surface_get_stride(s->image()));
+        reinterpret_cast<unsigned char*>(bitmap::pixelRow(*s, area.y) + area.x), CAIRO_FORMAT_ARGB32,
+        area.width, area.height, cairo_image_surface_get_stride(s->image()));
     bitmap::applyColorTransform(view, t);
     cairo_surface_destroy(view);
     bitmap::endPixelWrite(*s);
@@ -151,7 +159,8 @@ dz_value renderSurfaceToSurface(const dz_value* args, int32_t count) {
     bitmap::beginPixelAccess(*source);
     // A surface drawn into itself, or through a colour transform, is drawn from a copy.
     if (source == target || !colour.onlyAlpha()) {
-        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, source->width(), source->height());
+        cairo_surface_t* copy =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, source->width(), source->height());
         cairo_t* cr = cairo_create(copy);
         cairo_set_source_surface(cr, source->image(), 0, 0);
         cairo_paint(cr);
@@ -169,7 +178,8 @@ dz_value renderSurfaceToSurface(const dz_value* args, int32_t count) {
     cairo_matrix_t cm = m.toCairo();
     cairo_transform(cr, &cm);
     cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), dz_to_bool(argument(6)) ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             dz_to_bool(argument(6)) ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_set_operator(cr, display::blendOperator(display::blendModeIndex(diz::native::text(argument(4)))));
     cairo_rectangle(cr, 0, 0, source->width(), source->height());
     cairo_clip(cr);
@@ -187,6 +197,7 @@ using diz::native::prim;
 DIZ_PRIMITIVE_TABLE(bitmapPaint, prim<&clear>("diz_bitmap_data_clear"), prim<&fill>("diz_bitmap_data_fill"),
                     prim<&copy>("diz_bitmap_data_copy"), prim<&copyChannel>("diz_bitmap_data_copy_channel"),
                     prim<&colorTransform>("diz_bitmap_data_color_transform"),
-                    prim<&scroll>("diz_bitmap_data_scroll"), prim<&applyFilter>("diz_bitmap_data_apply_filter"),
+                    prim<&scroll>("diz_bitmap_data_scroll"),
+                    prim<&applyFilter>("diz_bitmap_data_apply_filter"),
                     prim<&generateFilterRect>("diz_bitmap_data_generate_filter_rect"),
                     prim<&renderSurfaceToSurface>("diz_render_surface_to_surface"))

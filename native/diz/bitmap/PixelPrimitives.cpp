@@ -30,7 +30,8 @@ dz_value getPixel32(dz_value handle, dz_value x, dz_value y) {
 
 dz_value getPixelRgba(dz_value handle, dz_value x, dz_value y) {
     const Surface* s = surfaceFrom(handle);
-    return dz_int(s ? static_cast<int32_t>(rgbaFromArgb(bitmap::readPixel(*s, dz_to_int(x), dz_to_int(y)))) : 0);
+    return dz_int(s ? static_cast<int32_t>(rgbaFromArgb(bitmap::readPixel(*s, dz_to_int(x), dz_to_int(y))))
+                    : 0);
 }
 
 // The colour changes and the pixel keeps its alpha.
@@ -43,7 +44,8 @@ dz_value setPixel(dz_value handle, dz_value x, dz_value y, dz_value colour) {
 }
 
 dz_value setPixel32(dz_value handle, dz_value x, dz_value y, dz_value colour) {
-    if (Surface* s = surfaceFrom(handle)) bitmap::writePixel(*s, dz_to_int(x), dz_to_int(y), dz_to_int(colour));
+    if (Surface* s = surfaceFrom(handle))
+        bitmap::writePixel(*s, dz_to_int(x), dz_to_int(y), dz_to_int(colour));
     return dz_null();
 }
 
@@ -122,7 +124,8 @@ dz_value setArray(dz_value handle, dz_value rect, dz_value array) {
     int32_t length = 0;
     const int32_t* in = dz_array_int_data(array, &length);
     if (!s || !layout.usable() || !in) return dz_null();
-    for (int32_t i = 0; i < length; ++i) bitmap::writePixel(*s, layout.pixelX(i), layout.pixelY(i), in[i]);
+    for (int32_t i = 0; i < length; ++i)
+        bitmap::writePixel(*s, layout.pixelX(i), layout.pixelY(i), in[i]);
     return dz_null();
 }
 
@@ -142,8 +145,11 @@ dz_value getColorBoundsRect(dz_value handle, dz_value mask, dz_value colour, dz_
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    if (right < 0) diz::display::writeRect(rect, {});
-    else diz::display::writeRect(rect, {double(left), double(top), double(right - left + 1), double(bottom - top + 1)});
+    if (right < 0)
+        diz::display::writeRect(rect, {});
+    else
+        diz::display::writeRect(
+            rect, {double(left), double(top), double(right - left + 1), double(bottom - top + 1)});
     return dz_null();
 }
 
@@ -151,12 +157,11 @@ dz_value getColorBoundsRect(dz_value handle, dz_value mask, dz_value colour, dz_
 
 using diz::native::prim;
 
-DIZ_PRIMITIVE_TABLE(bitmapPixels, prim<&getPixel>("diz_bitmap_data_get_pixel"),
-                    prim<&getPixel32>("diz_bitmap_data_get_pixel32"),
-                    prim<&getPixelRgba>("diz_bitmap_data_get_pixel_rgba"),
-                    prim<&setPixel>("diz_bitmap_data_set_pixel"),
-                    prim<&setPixel32>("diz_bitmap_data_set_pixel32"),
-                    prim<&setPixelRgba>("diz_bitmap_data_set_pixel_rgba"),
-                    prim<&getPixels>("diz_bitmap_data_get_pixels"), prim<&setBytes>("diz_bitmap_data_set_bytes"),
-                    prim<&getArray>("diz_bitmap_data_get_array"), prim<&setArray>("diz_bitmap_data_set_array"),
-                    prim<&getColorBoundsRect>("diz_bitmap_data_get_color_bounds_rect"))
+DIZ_PRIMITIVE_TABLE(
+    bitmapPixels, prim<&getPixel>("diz_bitmap_data_get_pixel"),
+    prim<&getPixel32>("diz_bitmap_data_get_pixel32"), prim<&getPixelRgba>("diz_bitmap_data_get_pixel_rgba"),
+    prim<&setPixel>("diz_bitmap_data_set_pixel"), prim<&setPixel32>("diz_bitmap_data_set_pixel32"),
+    prim<&setPixelRgba>("diz_bitmap_data_set_pixel_rgba"), prim<&getPixels>("diz_bitmap_data_get_pixels"),
+    prim<&setBytes>("diz_bitmap_data_set_bytes"), prim<&getArray>("diz_bitmap_data_get_array"),
+    prim<&setArray>("diz_bitmap_data_set_array"),
+    prim<&getColorBoundsRect>("diz_bitmap_data_get_color_bounds_rect"))

@@ -17,7 +17,8 @@ uint32_t premultiply(uint32_t argb) {
     uint32_t a = argb >> 24;
     if (a == 0xFF) return argb;
     if (a == 0) return 0;
-    return a << 24 | scale((argb >> 16) & 0xFF, a) << 16 | scale((argb >> 8) & 0xFF, a) << 8 | scale(argb & 0xFF, a);
+    return a << 24 | scale((argb >> 16) & 0xFF, a) << 16 | scale((argb >> 8) & 0xFF, a) << 8 |
+           scale(argb & 0xFF, a);
 }
 
 uint32_t unpremultiply(uint32_t p) {

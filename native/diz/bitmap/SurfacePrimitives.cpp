@@ -79,7 +79,8 @@ dz_value clone(dz_value handle) {
     if (!copy) return dz_null();
     bitmap::beginPixelAccess(*source);
     for (int32_t y = 0; y < source->height(); ++y)
-        std::memcpy(bitmap::pixelRow(*copy, y), bitmap::pixelRow(*source, y), source->width() * sizeof(uint32_t));
+        std::memcpy(bitmap::pixelRow(*copy, y), bitmap::pixelRow(*source, y),
+                    source->width() * sizeof(uint32_t));
     bitmap::endPixelWrite(*copy);
     return bitmap::makeSurfaceHandle(copy);
 }
@@ -112,13 +113,18 @@ dz_value encode(dz_value handle, dz_value format, dz_value quality) {
 
 // Surfaces live in memory that Cairo draws from directly; there is no separate hardware copy to make,
 // drop or flag, so these three accept their call and change nothing.
-dz_value keepSurface(dz_value) { return dz_null(); }
-dz_value setFlags(dz_value, dz_value) { return dz_null(); }
+dz_value keepSurface(dz_value) {
+    return dz_null();
+}
+dz_value setFlags(dz_value, dz_value) {
+    return dz_null();
+}
 
 // A one-line description on standard error, for looking at a surface while debugging.
 dz_value dumpBits(dz_value handle) {
     if (const Surface* s = surfaceFrom(handle))
-        std::fprintf(stderr, "surface %dx%d %s\n", s->width(), s->height(), s->transparent() ? "ARGB" : "RGB");
+        std::fprintf(stderr, "surface %dx%d %s\n", s->width(), s->height(),
+                     s->transparent() ? "ARGB" : "RGB");
     return dz_null();
 }
 
@@ -126,9 +132,10 @@ dz_value dumpBits(dz_value handle) {
 
 using diz::native::prim;
 
-DIZ_PRIMITIVE_TABLE(bitmapSurface, prim<&create>("diz_bitmap_data_create"), prim<&load>("diz_bitmap_data_load"),
-                    prim<&fromBytes>("diz_bitmap_data_from_bytes"), prim<&clone>("diz_bitmap_data_clone"),
-                    prim<&width>("diz_bitmap_data_width"), prim<&height>("diz_bitmap_data_height"),
+DIZ_PRIMITIVE_TABLE(bitmapSurface, prim<&create>("diz_bitmap_data_create"),
+                    prim<&load>("diz_bitmap_data_load"), prim<&fromBytes>("diz_bitmap_data_from_bytes"),
+                    prim<&clone>("diz_bitmap_data_clone"), prim<&width>("diz_bitmap_data_width"),
+                    prim<&height>("diz_bitmap_data_height"),
                     prim<&getTransparent>("diz_bitmap_data_get_transparent"),
                     prim<&setFlags>("diz_bitmap_data_set_flags"), prim<&encode>("diz_bitmap_data_encode"),
                     prim<&keepSurface>("diz_bitmap_data_create_hardware_surface"),

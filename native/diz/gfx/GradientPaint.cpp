@@ -28,17 +28,23 @@ void addStop(cairo_pattern_t* pattern, const Stop& s) {
 void addLinearLightStops(cairo_pattern_t* pattern, const Stop& from, const Stop& to) {
     for (int i = 1; i < linearLightSteps; ++i) {
         double t = double(i) / linearLightSteps;
-        auto mix = [t](double a, double b) { return fromLinear(toLinear(a) + (toLinear(b) - toLinear(a)) * t); };
+        auto mix = [t](double a, double b) {
+            return fromLinear(toLinear(a) + (toLinear(b) - toLinear(a)) * t);
+        };
         addStop(pattern, {from.offset + (to.offset - from.offset) * t, mix(from.red, to.red),
-                          mix(from.green, to.green), mix(from.blue, to.blue), from.alpha + (to.alpha - from.alpha) * t});
+                          mix(from.green, to.green), mix(from.blue, to.blue),
+                          from.alpha + (to.alpha - from.alpha) * t});
     }
 }
 
 cairo_extend_t extendFor(int32_t spread) {
     switch (spread) {
-    case 1: return CAIRO_EXTEND_REPEAT;
-    case 2: return CAIRO_EXTEND_REFLECT;
-    default: return CAIRO_EXTEND_PAD;
+    case 1:
+        return CAIRO_EXTEND_REPEAT;
+    case 2:
+        return CAIRO_EXTEND_REFLECT;
+    default:
+        return CAIRO_EXTEND_PAD;
     }
 }
 
@@ -49,15 +55,16 @@ Paint gradientPaint(const GradientSpec& spec) {
     if (!inverse) return nullptr;
     double focus = std::isfinite(spec.focalRatio) ? std::clamp(spec.focalRatio, -0.99, 0.99) * halfSpan : 0;
     Paint paint = adoptPattern(spec.linear ? cairo_pattern_create_linear(-halfSpan, 0, halfSpan, 0)
-                                    : cairo_pattern_create_radial(focus, 0, 0, 0, 0, halfSpan));
-    int32_t count = std::min({dz_array_length(spec.colours), dz_array_length(spec.alphas),
-                              dz_array_length(spec.ratios)});
+                                           : cairo_pattern_create_radial(focus, 0, 0, 0, 0, halfSpan));
+    int32_t count =
+        std::min({dz_array_length(spec.colours), dz_array_length(spec.alphas), dz_array_length(spec.ratios)});
     Stop previous{};
     for (int32_t i = 0; i < count; ++i) {
         int32_t rgb = dz_to_int(dz_array_get(spec.colours, i));
         double ratio = dz_to_float(dz_array_get(spec.ratios, i));
         // Stops go forward only, as the ratios are meant to.
-        double offset = std::max(previous.offset, std::isfinite(ratio) ? std::clamp(ratio / 255.0, 0.0, 1.0) : 0.0);
+        double offset =
+            std::max(previous.offset, std::isfinite(ratio) ? std::clamp(ratio / 255.0, 0.0, 1.0) : 0.0);
         Stop stop{offset, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
                   std::clamp(dz_to_float(dz_array_get(spec.alphas, i)), 0.0, 1.0)};
         if (i > 0 && spec.interpolation == 1) addLinearLightStops(paint.get(), previous, stop);

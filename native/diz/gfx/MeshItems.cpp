@@ -11,8 +11,12 @@ struct Corner {
 
 // The map from bitmap pixels to node space that carries a triangle's texture corners onto its corners.
 std::optional<nodes::Affine> textureToNode(const Corner (&c)[3], double width, double height) {
-    nodes::Affine texture{(c[1].u - c[0].u) * width, (c[1].v - c[0].v) * height, (c[2].u - c[0].u) * width,
-                          (c[2].v - c[0].v) * height, c[0].u * width, c[0].v * height};
+    nodes::Affine texture{(c[1].u - c[0].u) * width,
+                          (c[1].v - c[0].v) * height,
+                          (c[2].u - c[0].u) * width,
+                          (c[2].v - c[0].v) * height,
+                          c[0].u * width,
+                          c[0].v * height};
     auto inverse = texture.inverse();
     if (!inverse) return std::nullopt;
     nodes::Affine shape{c[1].x - c[0].x, c[1].y - c[0].y, c[2].x - c[0].x, c[2].y - c[0].y, c[0].x, c[0].y};
@@ -21,8 +25,9 @@ std::optional<nodes::Affine> textureToNode(const Corner (&c)[3], double width, d
 
 } // namespace
 
-TrianglesItem::TrianglesItem(std::vector<double> vertices, std::vector<int32_t> indices, std::vector<double> uvt,
-                             int32_t culling, Paint fill, std::optional<LineStyle> line)
+TrianglesItem::TrianglesItem(std::vector<double> vertices, std::vector<int32_t> indices,
+                             std::vector<double> uvt, int32_t culling, Paint fill,
+                             std::optional<LineStyle> line)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), uvt_(std::move(uvt)), culling_(culling),
       fill_(std::move(fill)), line_(std::move(line)) {}
 
@@ -66,7 +71,8 @@ void TrianglesItem::draw(cairo_t* cr, const nodes::RenderState& state) const {
             outline();
             std::optional<nodes::Affine> map;
             if (bitmap && textured)
-                map = textureToNode(c, cairo_image_surface_get_width(bitmap), cairo_image_surface_get_height(bitmap));
+                map = textureToNode(c, cairo_image_surface_get_width(bitmap),
+                                    cairo_image_surface_get_height(bitmap));
             if (map) {
                 cairo_pattern_t* piece = cairo_pattern_create_for_surface(bitmap);
                 cairo_matrix_t m = map->inverse()->toCairo();
@@ -100,7 +106,8 @@ void TrianglesItem::trace(cairo_t* cr) const {
     });
 }
 
-PointsItem::PointsItem(std::vector<double> points, std::vector<int32_t> colours, int32_t defaultColour, double size)
+PointsItem::PointsItem(std::vector<double> points, std::vector<int32_t> colours, int32_t defaultColour,
+                       double size)
     : points_(std::move(points)), colours_(std::move(colours)), defaultColour_(defaultColour),
       size_(std::isfinite(size) && size > 0 ? size : 1) {}
 

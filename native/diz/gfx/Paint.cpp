@@ -9,7 +9,7 @@ Paint adoptPattern(cairo_pattern_t* pattern) {
 
 Paint solidPaint(int32_t rgb, double alpha) {
     return adoptPattern(cairo_pattern_create_rgba(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                                           (rgb & 0xFF) / 255.0, std::clamp(alpha, 0.0, 1.0)));
+                                                  (rgb & 0xFF) / 255.0, std::clamp(alpha, 0.0, 1.0)));
 }
 
 Paint bitmapPaint(const bitmap::Surface& surface, const nodes::Affine& matrix, bool repeat, bool smooth) {

@@ -31,8 +31,10 @@ nodes::Box extentOf(const DrawItem& item) {
     cairo_t* cr = scratch();
     traceInto(cr, item);
     double x1, y1, x2, y2;
-    if (item.strokeWidth() > 0) cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-    else cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    if (item.strokeWidth() > 0)
+        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    else
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
     cairo_new_path(cr);
     nodes::Box box;
     if (x2 > x1 || y2 > y1) {

@@ -30,13 +30,16 @@ gfx::Paint bitmapPaintOf(dz_value surfaceHandle, dz_value matrix, dz_value repea
     return gfx::bitmapPaint(*surface, m, dz_is_null(repeat) || dz_to_bool(repeat), dz_to_bool(smooth));
 }
 
-dz_value beginBitmapFill(dz_value handle, dz_value bitmap, dz_value matrix, dz_value repeat, dz_value smooth) {
-    if (auto* drawing = gfx::drawingOf(handle)) drawing->beginFill(bitmapPaintOf(bitmap, matrix, repeat, smooth));
+dz_value beginBitmapFill(dz_value handle, dz_value bitmap, dz_value matrix, dz_value repeat,
+                         dz_value smooth) {
+    if (auto* drawing = gfx::drawingOf(handle))
+        drawing->beginFill(bitmapPaintOf(bitmap, matrix, repeat, smooth));
     return dz_null();
 }
 
 dz_value lineBitmapFill(dz_value handle, dz_value bitmap, dz_value matrix, dz_value repeat, dz_value smooth) {
-    if (auto* drawing = gfx::drawingOf(handle)) drawing->setLinePaint(bitmapPaintOf(bitmap, matrix, repeat, smooth));
+    if (auto* drawing = gfx::drawingOf(handle))
+        drawing->setLinePaint(bitmapPaintOf(bitmap, matrix, repeat, smooth));
     return dz_null();
 }
 
@@ -92,7 +95,8 @@ dz_value lineStyle(const dz_value* args, int32_t count) {
     int32_t scale = dz_to_int(arg(5));
     gfx::LineStyle style{std::max(thickness, 0.0),
                          gfx::solidPaint(dz_to_int(arg(2)), dz_is_null(arg(3)) ? 1.0 : dz_to_float(arg(3))),
-                         scale >= 0 && scale <= 3 ? static_cast<gfx::LineScale>(scale) : gfx::LineScale::Normal,
+                         scale >= 0 && scale <= 3 ? static_cast<gfx::LineScale>(scale)
+                                                  : gfx::LineScale::Normal,
                          capFor(dz_to_int(arg(6))),
                          joinFor(dz_to_int(arg(7))),
                          dz_is_null(arg(8)) ? 3.0 : dz_to_float(arg(8))};

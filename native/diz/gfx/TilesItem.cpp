@@ -58,8 +58,8 @@ cairo_surface_t* tinted(cairo_surface_t* image, const nodes::Rect& r, double red
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < w; ++x) {
             uint32_t p = row[x];
-            row[x] = (p & 0xFF000000u) | (((p >> 16 & 0xFF) * fr >> 8) << 16) | (((p >> 8 & 0xFF) * fg >> 8) << 8) |
-                     ((p & 0xFF) * fb >> 8);
+            row[x] = (p & 0xFF000000u) | (((p >> 16 & 0xFF) * fr >> 8) << 16) |
+                     (((p >> 8 & 0xFF) * fg >> 8) << 8) | ((p & 0xFF) * fb >> 8);
         }
     }
     cairo_surface_mark_dirty(copy);
@@ -77,7 +77,8 @@ void TilesItem::draw(cairo_t* cr, const nodes::RenderState&) const {
         cairo_save(cr);
         placeTile(cr, p);
         bool tint = p.red != 1 || p.green != 1 || p.blue != 1;
-        cairo_surface_t* pixels = tint ? tinted(surface->image(), r, p.red, p.green, p.blue) : surface->image();
+        cairo_surface_t* pixels =
+            tint ? tinted(surface->image(), r, p.red, p.green, p.blue) : surface->image();
         cairo_set_source_surface(cr, pixels, tint ? 0 : -r.x, tint ? 0 : -r.y);
         cairo_pattern_set_filter(cairo_get_source(cr), filter);
         cairo_rectangle(cr, 0, 0, r.width, r.height);

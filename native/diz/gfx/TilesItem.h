@@ -8,10 +8,10 @@ namespace diz::gfx {
 
 // Flag bits of a tile batch: which values follow x, y and the tile number in each tile's record.
 enum TileFlags : int32_t {
-    TileScale = 1,     // one scale factor
-    TileRotation = 2,  // one angle, in radians
-    TileRgb = 4,       // red, green and blue multipliers, 0 to 1
-    TileAlpha = 8,     // one alpha, 0 to 1
+    TileScale = 1,    // one scale factor
+    TileRotation = 2, // one angle, in radians
+    TileRgb = 4,      // red, green and blue multipliers, 0 to 1
+    TileAlpha = 8,    // one alpha, 0 to 1
     TileSmooth = 0x1000,
 };
 

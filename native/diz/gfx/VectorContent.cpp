@@ -34,7 +34,8 @@ void VectorContent::draw(cairo_t* cr, const nodes::RenderState& state) {
 
 nodes::Box VectorContent::bounds() const {
     nodes::Box box;
-    for (const auto& item : items_) box.add(extentOf(*item));
+    for (const auto& item : items_)
+        box.add(extentOf(*item));
     return box;
 }
 
@@ -43,7 +44,7 @@ bool VectorContent::hit(double x, double y) const {
 }
 
 void VectorContent::changed() {
-    nodes::markSceneChanged();
+    contentChanged();
 }
 
 void VectorContent::clear() {
@@ -159,7 +160,8 @@ void VectorContent::addEllipse(double x, double y, double rx, double ry) {
     addShape(shape, {x + rx, y});
 }
 
-void VectorContent::addRoundRect(double x, double y, double w, double h, double cornerWidth, double cornerHeight) {
+void VectorContent::addRoundRect(double x, double y, double w, double h, double cornerWidth,
+                                 double cornerHeight) {
     if (!finite({x, y, w, h, cornerWidth, cornerHeight})) return;
     double rx = std::clamp(std::abs(cornerWidth) / 2, 0.0, std::abs(w) / 2);
     double ry = std::clamp(std::abs(cornerHeight) / 2, 0.0, std::abs(h) / 2);

@@ -42,7 +42,8 @@ public:
     // Centred on (x, y), with these radii.
     void addEllipse(double x, double y, double radiusX, double radiusY);
     // Corners are quarter ellipses of the given width and height.
-    void addRoundRect(double x, double y, double width, double height, double cornerWidth, double cornerHeight);
+    void addRoundRect(double x, double y, double width, double height, double cornerWidth,
+                      double cornerHeight);
     void addItem(std::shared_ptr<DrawItem> item);
 
     const Paint& fillPaint() const { return fillPaint_; }

@@ -18,13 +18,7 @@ ColorTransform concatenatedColorTransform(const Node& node) {
 }
 
 Box contentBounds(const Node& node) {
-    if (const auto& scroll = node.scrollRect()) return Box::of(*scroll);
-    Box box = node.ownArea();
-    if (node.graphics()) box.add(node.graphics()->bounds());
-    if (node.body()) box.add(node.body()->bounds());
-    for (const Node* child : node.children())
-        if (!child->isMask()) box.add(boundsInParent(*child));
-    return box;
+    return node.contentBounds();
 }
 
 Box boundsInParent(const Node& node) {

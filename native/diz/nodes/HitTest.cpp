@@ -13,21 +13,19 @@ bool insideClip(const Node& node, Point local, Point global) {
 
 // What the node draws itself: its contents, its own area and its opaque background.
 bool ownContentAt(const Node& node, Point local) {
-    return (node.graphics() && node.graphics()->hit(local.x, local.y)) ||
-           (node.body() && node.body()->hit(local.x, local.y)) || node.ownArea().contains(local.x, local.y) ||
+    return (node.graphics() && node.graphics()->hitWithin(local.x, local.y)) ||
+           (node.body() && node.body()->hitWithin(local.x, local.y)) ||
+           node.ownArea().contains(local.x, local.y) ||
            (node.background() && contentBounds(node).contains(local.x, local.y));
 }
 
 bool toChildSpace(const Node& child, Point parentLocal, Point& local) {
-    auto inverse = child.toParent().inverse();
-    if (!inverse) return false;
-    local = inverse->apply(parentLocal.x, parentLocal.y);
-    return true;
+    return child.fromParent(parentLocal, local);
 }
 
 // Whether the node or a visible descendant draws at the point (in node space).
 bool drawnAt(const Node& node, Point local, Point global) {
-    if (!insideClip(node, local, global)) return false;
+    if (!node.contentBounds().contains(local.x, local.y) || !insideClip(node, local, global)) return false;
     if (ownContentAt(node, local)) return true;
     for (const Node* child : node.children()) {
         Point childLocal;
@@ -38,8 +36,9 @@ bool drawnAt(const Node& node, Point local, Point global) {
     return false;
 }
 
+// Nothing outside a node's extent can be hit, so whole subtrees are passed over at once.
 Node* pick(Node& node, Point local, Point global) {
-    if (!insideClip(node, local, global)) return nullptr;
+    if (!node.contentBounds().contains(local.x, local.y) || !insideClip(node, local, global)) return nullptr;
     if (!node.mouseChildren()) return node.mouseEnabled() && drawnAt(node, local, global) ? &node : nullptr;
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

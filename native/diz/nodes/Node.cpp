@@ -47,6 +47,7 @@ bool Node::addChild(Node* child) {
     if (child->parent_) child->parent_->detachChild(child);
     child->parent_ = this;
     children_.push_back(child);
+    boundsChanged();
     markSceneChanged();
     return true;
 }
@@ -57,6 +58,7 @@ void Node::detachChild(Node* child) {
     children_.erase(it);
     child->parent_ = nullptr;
     child->release();
+    boundsChanged();
     markSceneChanged();
 }
 
@@ -83,14 +85,20 @@ bool Node::swapChildren(int32_t index1, int32_t index2) {
     return true;
 }
 
+void Node::placementChanged() {
+    fromParentKnown_ = false;
+    if (parent_) parent_->boundsChanged();
+    markSceneChanged();
+}
+
 void Node::setX(double x) {
     matrix_.tx = x;
-    markSceneChanged();
+    placementChanged();
 }
 
 void Node::setY(double y) {
     matrix_.ty = y;
-    markSceneChanged();
+    placementChanged();
 }
 
 void Node::setScaleX(double s) {
@@ -113,7 +121,7 @@ void Node::rebuildMatrix() {
     m.tx = matrix_.tx;
     m.ty = matrix_.ty;
     matrix_ = m;
-    markSceneChanged();
+    placementChanged();
 }
 
 // Scale and rotation are read back from a matrix as the lengths of its columns and the angle of the
@@ -124,12 +132,46 @@ void Node::setMatrix(const Affine& m) {
     scaleY_ = std::hypot(m.c, m.d);
     if (m.a * m.d - m.b * m.c < 0) scaleY_ = -scaleY_;
     rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / M_PI;
-    markSceneChanged();
+    placementChanged();
 }
 
 Affine Node::toParent() const {
     if (!scrollRect_) return matrix_;
     return matrix_ * Affine::translation(-scrollRect_->x, -scrollRect_->y);
+}
+
+const Box& Node::contentBounds() const {
+    if (contentBoundsKnown_) return contentBounds_;
+    Box box;
+    if (scrollRect_) {
+        box = Box::of(*scrollRect_);
+    } else {
+        box = ownArea();
+        if (graphics_) box.add(graphics_->knownBounds());
+        if (body_) box.add(body_->knownBounds());
+        for (const Node* child : children_)
+            if (!child->isMask()) box.add(child->contentBounds().mapped(child->toParent()));
+    }
+    contentBounds_ = box;
+    contentBoundsKnown_ = true;
+    return contentBounds_;
+}
+
+// Stopping at a node whose extent is not kept is enough: an extent that includes a child's is only
+// ever worked out after the child's own.
+void Node::boundsChanged() {
+    for (Node* n = this; n && n->contentBoundsKnown_; n = n->parent_)
+        n->contentBoundsKnown_ = false;
+}
+
+bool Node::fromParent(Point inParent, Point& inNode) const {
+    if (!fromParentKnown_) {
+        fromParent_ = toParent().inverse();
+        fromParentKnown_ = true;
+    }
+    if (!fromParent_) return false;
+    inNode = fromParent_->apply(inParent.x, inParent.y);
+    return true;
 }
 
 void Node::setAlpha(double alpha) {
@@ -159,11 +201,15 @@ void Node::setBackground(int32_t rgb) {
 
 void Node::setScrollRect(std::optional<Rect> r) {
     scrollRect_ = r;
-    markSceneChanged();
+    boundsChanged();
+    placementChanged();
 }
 
 void Node::setMask(Node* mask) {
     if (mask == this) mask = nullptr;
+    // A node that serves as a mask leaves its parent's extent, and one that stops serving returns to it.
+    for (Node* affected : {mask, mask_})
+        if (affected && affected->parent_) affected->parent_->boundsChanged();
     if (mask) {
         mask->retain();
         ++mask->maskUsers_;
@@ -178,11 +224,15 @@ void Node::setMask(Node* mask) {
 
 void Node::setGraphics(std::unique_ptr<NodeContent> content) {
     graphics_ = std::move(content);
+    if (graphics_) graphics_->owner_ = this;
+    boundsChanged();
     markSceneChanged();
 }
 
 void Node::setBody(std::unique_ptr<NodeContent> content) {
     body_ = std::move(content);
+    if (body_) body_->owner_ = this;
+    boundsChanged();
     markSceneChanged();
 }
 

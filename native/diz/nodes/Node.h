@@ -76,6 +76,14 @@ public:
     void setMatrix(const Affine& m);
     // Node space to parent space: the matrix, then the scroll shift.
     Affine toParent() const;
+    // A point of the parent's space in node space; false when the node is squeezed to nothing.
+    bool fromParent(Point inParent, Point& inNode) const;
+
+    // Extent of the node's content, own area and children in node space (the scroll rectangle when
+    // set), kept until something inside it changes.
+    const Box& contentBounds() const;
+    // Forgets the kept extent of this node and of the ancestors whose extents include it.
+    void boundsChanged();
 
     // Appearance.
     double alpha() const { return colour_.alphaMultiplier; }
@@ -121,6 +129,7 @@ public:
 private:
     void detachChild(Node* child);
     void rebuildMatrix();
+    void placementChanged();
 
     Kind kind_;
     int32_t id_;
@@ -131,6 +140,11 @@ private:
 
     Affine matrix_;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    // The inverse of toParent(), kept because every hit test maps points through it.
+    mutable std::optional<Affine> fromParent_;
+    mutable bool fromParentKnown_ = false;
+    mutable Box contentBounds_;
+    mutable bool contentBoundsKnown_ = false;
     ColorTransform colour_;
     bool visible_ = true;
     int32_t blendMode_ = 0;

@@ -5,6 +5,8 @@
 
 namespace diz::nodes {
 
+class Node;
+
 // What a content drawer may want to know besides the cairo context, whose matrix already maps the
 // node's own space onto the target surface.
 struct RenderState {
@@ -14,6 +16,10 @@ struct RenderState {
 // Something a node shows of its own, drawn before its children: the vector drawing of any node, or the
 // text of a text-field node. The area that implements it owns its state; the node only draws, measures
 // and hit-tests it, all in the node's own space.
+//
+// Bounds are asked for often (every hit test and size query walks many nodes), so the node side keeps
+// them: a content calls contentChanged() whenever what it draws changes, and hit() is asked only for
+// points inside the bounds.
 class NodeContent {
 public:
     virtual ~NodeContent() = default;
@@ -28,6 +34,27 @@ public:
     // its box size instead of having the node scaled; other content answers false.
     virtual bool setBoxWidth(double width) { return false; }
     virtual bool setBoxHeight(double height) { return false; }
+
+    // bounds() as of the last change.
+    const Box& knownBounds() const {
+        if (!boundsKnown_) {
+            bounds_ = bounds();
+            boundsKnown_ = true;
+        }
+        return bounds_;
+    }
+    // The shape test, with points outside the bounds answered at once.
+    bool hitWithin(double x, double y) const { return knownBounds().contains(x, y) && hit(x, y); }
+
+protected:
+    // Forgets the kept bounds (the node's too) and tells the scene that something changed.
+    void contentChanged();
+
+private:
+    friend class Node;
+    Node* owner_ = nullptr;
+    mutable Box bounds_;
+    mutable bool boundsKnown_ = false;
 };
 
 } // namespace diz::nodes

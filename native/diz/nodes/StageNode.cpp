@@ -29,6 +29,7 @@ void StageNode::resize(int32_t width, int32_t height) {
     bool unset = width <= 0 || height <= 0;
     width_ = unset ? defaultWidth : width;
     height_ = unset ? defaultHeight : height;
+    boundsChanged();
     markSceneChanged();
 }
 

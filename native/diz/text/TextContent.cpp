@@ -261,11 +261,11 @@ void TextContent::textChanged() {
 void TextContent::layoutChanged() {
     layout_.reset();
     if (autoSize_ != AutoSize::None) applyAutoSize();
-    nodes::markSceneChanged();
+    contentChanged();
 }
 
 void TextContent::lookChanged() {
-    nodes::markSceneChanged();
+    contentChanged();
 }
 
 // The box follows the text: its height always, its width only for unwrapped text, keeping the left

@@ -18,7 +18,8 @@ void releaseSheet(void* pointer) {
 } // namespace
 
 dz_value makeTileSheetHandle(std::shared_ptr<TileSheet> sheet) {
-    return dz_handle_new(native::TilesheetHandle, new std::shared_ptr<TileSheet>(std::move(sheet)), &releaseSheet);
+    return dz_handle_new(native::TilesheetHandle, new std::shared_ptr<TileSheet>(std::move(sheet)),
+                         &releaseSheet);
 }
 
 std::shared_ptr<TileSheet> tileSheetFrom(dz_value handle) {

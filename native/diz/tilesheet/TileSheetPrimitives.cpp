@@ -8,7 +8,8 @@ namespace {
 using diz::tilesheet::TileSheet;
 
 dz_value create(dz_value surfaceHandle) {
-    return diz::tilesheet::makeTileSheetHandle(std::make_shared<TileSheet>(diz::bitmap::surfaceFrom(surfaceHandle)));
+    return diz::tilesheet::makeTileSheetHandle(
+        std::make_shared<TileSheet>(diz::bitmap::surfaceFrom(surfaceHandle)));
 }
 
 dz_value addRect(dz_value handle, dz_value rect, dz_value centre) {
@@ -24,4 +25,5 @@ dz_value addRect(dz_value handle, dz_value rect, dz_value centre) {
 
 using diz::native::prim;
 
-DIZ_PRIMITIVE_TABLE(tilesheet, prim<&create>("diz_tilesheet_create"), prim<&addRect>("diz_tilesheet_add_rect"))
+DIZ_PRIMITIVE_TABLE(tilesheet, prim<&create>("diz_tilesheet_create"),
+                    prim<&addRect>("diz_tilesheet_add_rect"))

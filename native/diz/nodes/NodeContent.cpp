@@ -1,0 +1,12 @@
+#include "nodes/NodeContent.h"
+#include "nodes/Node.h"
+
+namespace diz::nodes {
+
+void NodeContent::contentChanged() {
+    boundsKnown_ = false;
+    if (owner_) owner_->boundsChanged();
+    markSceneChanged();
+}
+
+} // namespace diz::nodes
