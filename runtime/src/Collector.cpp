@@ -35,11 +35,12 @@ void runFinalizers() {
 
 RegisteredThread::RegisteredThread() {
     GC_stack_base base;
-    GC_get_stack_base(&base);
-    GC_register_my_thread(&base);
+    registered_ = GC_get_stack_base(&base) == GC_SUCCESS && GC_register_my_thread(&base) == GC_SUCCESS;
 }
 
-RegisteredThread::~RegisteredThread() { GC_unregister_my_thread(); }
+RegisteredThread::~RegisteredThread() {
+    if (registered_) GC_unregister_my_thread();
+}
 
 Root::Root() : slot_(static_cast<Value*>(GC_MALLOC_UNCOLLECTABLE(sizeof(Value)))) { *slot_ = Value(); }
 Root::Root(const Value& value) : Root() { *slot_ = value; }

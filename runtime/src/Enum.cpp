@@ -28,7 +28,10 @@ EnumValue* createEnumIndex(const ClassInfo* enumeration, int32_t index, ArrayBas
     return createEnum(enumeration, String(enumeration->enumMembers[index]), params);
 }
 
-int32_t enumIndex(const EnumValue* value) { return value->index; }
+int32_t enumIndex(const EnumValue* value) {
+    if (!value) throwString("enumIndex : null value");
+    return value->index;
+}
 
 bool enumEq(const EnumValue* a, const EnumValue* b) {
     if (a == b) return true;

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dz {
@@ -64,9 +63,14 @@ std::string libraryFile(std::string_view library) {
         folder = std::string(library.substr(0, slash + 1));
         base = std::string(library.substr(slash + 1));
     }
+    std::string file = "lib" + base + ".so";
     // "./" means beside the program, never the working directory.
-    if (folder.rfind("./", 0) == 0) folder = programFolder() + folder.substr(1);
-    return folder + "lib" + base + ".so";
+    if (folder.rfind("./", 0) == 0) return programFolder() + folder.substr(1) + file;
+    if (!folder.empty()) return folder + file;
+    // The collector's dlopen wrapper makes libgc the caller, so no RUNPATH of ours would apply to a bare
+    // name: the program's folder is searched here, before the system's search.
+    std::string beside = programFolder() + "/" + file;
+    return access(beside.c_str(), F_OK) == 0 ? beside : file;
 }
 
 Function* loadPrimitive(const String& library, const String& name, int32_t argc) {
@@ -103,44 +107,6 @@ String getEnv(const String& name) {
 String systemName() {
     utsname info;
     return uname(&info) == 0 ? String(info.sysname) : String("Unknown");
-}
-
-bool readProcessLines(const std::string& program, const std::vector<std::string>& args,
-                      std::vector<std::string>& lines) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return false;
-    }
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    std::string line;
-    for (int c; out && (c = std::fgetc(out)) != EOF;) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    if (out) std::fclose(out);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) != 127;
 }
 
 } // namespace dz

@@ -19,6 +19,16 @@ namespace {
 Value in(dz_value v) { return std::bit_cast<Value>(v); }
 dz_value out(const Value& v) { return std::bit_cast<dz_value>(v); }
 
+Value getField(dz_value object, std::string_view name) {
+    Object* o = in(object).object();
+    return o ? o->getFieldByName(name) : Value();
+}
+
+Value setField(dz_value object, std::string_view name, dz_value value) {
+    Object* o = in(object).object();
+    return o ? o->setFieldByName(name, in(value)) : in(value);
+}
+
 } // namespace
 
 struct dz_root {
@@ -59,17 +69,13 @@ const char* dz_to_text(dz_value v, int32_t* length) {
 
 int32_t dz_name_id(const char* name) { return nameId(name); }
 
-dz_value dz_get_field(dz_value object, const char* name) {
-    Object* o = in(object).object();
-    return out(o ? o->getFieldByName(name) : Value());
-}
+dz_value dz_get_field(dz_value object, const char* name) { return out(getField(object, name ? name : "")); }
 
 dz_value dz_set_field(dz_value object, const char* name, dz_value value) {
-    Object* o = in(object).object();
-    return out(o ? o->setFieldByName(name, in(value)) : in(value));
+    return out(setField(object, name ? name : "", value));
 }
 
-dz_value dz_get_field_id(dz_value object, int32_t id) { return dz_get_field(object, nameOf(id).data()); }
+dz_value dz_get_field_id(dz_value object, int32_t id) { return out(getField(object, nameOf(id))); }
 
 double dz_get_number_id(dz_value object, int32_t id) {
     Object* o = in(object).object();
@@ -77,7 +83,7 @@ double dz_get_number_id(dz_value object, int32_t id) {
 }
 
 dz_value dz_set_field_id(dz_value object, int32_t id, dz_value value) {
-    return dz_set_field(object, nameOf(id).data(), value);
+    return out(setField(object, nameOf(id), value));
 }
 
 dz_value dz_record_new(void) { return out(Value(new Record())); }
@@ -122,7 +128,8 @@ uint8_t* dz_bytes_data(dz_value bytes, int32_t* length) {
 }
 
 dz_value dz_call(dz_value function, const dz_value* args, int32_t count) {
-    return out(call(in(function), std::span<const Value>(reinterpret_cast<const Value*>(args), count)));
+    size_t n = args && count > 0 ? static_cast<size_t>(count) : 0;
+    return out(call(in(function), std::span<const Value>(reinterpret_cast<const Value*>(args), n)));
 }
 
 void dz_throw_string(const char* message) { throwString(message); }

@@ -1,4 +1,5 @@
 #include "dizrt/Registry.h"
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,9 +20,11 @@ std::vector<const ClassInfo*>& registrationOrder() {
     return order;
 }
 
+// A deque keeps every name at one address, so the views that nameOf hands out stay valid.
 struct Names {
+    std::mutex lock;
     std::map<std::string, int32_t, std::less<>> ids;
-    std::vector<std::string> names;
+    std::deque<std::string> names;
 };
 
 Names& interned() {
@@ -70,9 +73,8 @@ Value setClassField(const ClassInfo* info, std::string_view name, const Value& v
 }
 
 int32_t nameId(std::string_view name) {
-    static std::mutex lock;
-    std::lock_guard guard(lock);
     Names& table = interned();
+    std::lock_guard guard(table.lock);
     auto it = table.ids.find(name);
     if (it != table.ids.end()) return it->second;
     auto id = static_cast<int32_t>(table.names.size());
@@ -83,6 +85,7 @@ int32_t nameId(std::string_view name) {
 
 std::string_view nameOf(int32_t id) {
     Names& table = interned();
+    std::lock_guard guard(table.lock);
     return id >= 0 && static_cast<size_t>(id) < table.names.size() ? std::string_view(table.names[id])
                                                                      : std::string_view();
 }

@@ -22,7 +22,7 @@ double parseNumber(const String& s) {
 
 } // namespace
 
-int32_t toInt(const Value& v) {
+int32_t toIntOther(const Value& v) {
     switch (v.tag) {
     case Tag::Bool: return v.b ? 1 : 0;
     case Tag::Int: return v.i;
@@ -32,7 +32,7 @@ int32_t toInt(const Value& v) {
     }
 }
 
-double toFloat(const Value& v) {
+double toFloatOther(const Value& v) {
     switch (v.tag) {
     case Tag::Bool: return v.b ? 1 : 0;
     case Tag::Int: return v.i;
@@ -42,7 +42,7 @@ double toFloat(const Value& v) {
     }
 }
 
-bool toBool(const Value& v) { return v.tag == Tag::Bool ? v.b : toInt(v) != 0; }
+bool toBoolOther(const Value& v) { return v.tag == Tag::Bool ? v.b : toInt(v) != 0; }
 
 String toText(const Value& v) {
     switch (v.tag) {

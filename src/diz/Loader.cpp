@@ -1,4 +1,5 @@
 #include "diz/Loader.h"
+#include "dizrt/ChildProcess.h"
 #include "dizrt/Library.h"
 #include "dizrt/Thrown.h"
 #include <cstdio>
@@ -71,10 +72,11 @@ void Loader::loaderTrace(dz::String message) {
 }
 
 dz::String Loader::findInstalledLib(dz::String library) {
-    std::vector<std::string> lines;
-    if (!dz::readProcessLines(libraryPathTool, {"path", std::string(library.view())}, lines)) return dz::String("");
-    for (const std::string& line : lines) {
+    dz::ChildProcess tool;
+    if (!tool.start(libraryPathTool, {"path", std::string(library.view())})) return dz::String("");
+    for (std::string line; tool.readLine(line);) {
         if (!line.empty() && line[0] == '-') continue;
+        tool.close();
         loaderTrace(dz::String("Found ") + library + " in " + dz::String(line));
         return dz::String(line);
     }

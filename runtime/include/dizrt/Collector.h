@@ -15,13 +15,17 @@ size_t allocatedBytes();
 // Runs finalisers that became due; called at safe points by the native library.
 void runFinalizers();
 
-// Lets a thread that the runtime did not start use collected memory, for as long as it lives.
+// Lets a thread that the runtime did not start use collected memory, for as long as it lives. On a
+// thread the collector already knows (the main thread) it does nothing.
 class RegisteredThread {
 public:
     RegisteredThread();
     ~RegisteredThread();
     RegisteredThread(const RegisteredThread&) = delete;
     RegisteredThread& operator=(const RegisteredThread&) = delete;
+
+private:
+    bool registered_;
 };
 
 // A value kept alive from memory the collector does not scan (native tables, callbacks).

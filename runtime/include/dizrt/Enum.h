@@ -1,5 +1,6 @@
 #pragma once
 #include "Array.h"
+#include "Members.h"
 #include "Object.h"
 
 namespace dz {

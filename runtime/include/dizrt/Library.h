@@ -1,6 +1,5 @@
 #pragma once
 #include "Function.h"
-#include <vector>
 #include <string>
 
 namespace dz {
@@ -28,15 +27,13 @@ private:
 // when the library cannot be opened; a missing primitive writes a line on standard error and gives null.
 Function* loadPrimitive(const String& library, const String& name, int32_t argc);
 
-// The file a library name stands for: folder part + "lib" + base + ".so"; "./" means the program's folder.
+// The file a library name stands for: folder part + "lib" + base + ".so"; "./" means the program's
+// folder, and a name without a folder is looked for in the program's folder before the system's.
 std::string libraryFile(std::string_view library);
 std::string programFolder();
 
+// The environment variable's value, or null when it is not set.
 String getEnv(const String& name);
 String systemName();
-// Runs a program (searched on PATH) with arguments and returns its standard output's lines;
-// false when it could not be started.
-bool readProcessLines(const std::string& program, const std::vector<std::string>& args,
-                      std::vector<std::string>& lines);
 
 } // namespace dz

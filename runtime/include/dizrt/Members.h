@@ -81,10 +81,20 @@ template <auto S> void writeStatic(Object*, const Value& v) { *S = fromValue<Bar
 
 template <class T> constexpr uint8_t referenceFlag() { return holdsReference<T> ? Reference : 0; }
 
+// Field lists leave out fields of function type; such fields are declared as `Function*` (or a class
+// derived from it) so the table can tell them from fields of any value.
+template <class T>
+inline constexpr bool isFunctionField =
+    std::is_pointer_v<T> && std::is_base_of_v<Function, std::remove_pointer_t<T>>;
+
+template <class T> constexpr uint8_t listedFlag(uint8_t flags) {
+    return isFunctionField<T> ? uint8_t(flags & ~Listed) : flags;
+}
+
 template <auto F> constexpr Member fieldMember(std::string_view name, uint8_t flags) {
     using T = typename MemberPtr<decltype(F)>::Type;
-    return {name, MemberKind::Field, uint8_t(flags | referenceFlag<T>()), &readField<F>, &writeField<F>, nullptr,
-            &readField<F>};
+    return {name, MemberKind::Field, uint8_t(listedFlag<T>(flags) | referenceFlag<T>()), &readField<F>,
+            &writeField<F>, nullptr, &readField<F>};
 }
 
 // A property: getter or storage for reads, setter or storage (or nothing) for writes. A property
@@ -102,7 +112,8 @@ template <auto Getter, auto Setter, auto Storage> constexpr Member propertyMembe
         storage = &readField<Storage>;
         if constexpr (!hasGetter) read = storage;
         if constexpr (!hasSetter) write = &writeField<Storage>;
-        flags = Listed | referenceFlag<typename MemberPtr<decltype(Storage)>::Type>();
+        using T = typename MemberPtr<decltype(Storage)>::Type;
+        flags = listedFlag<T>(Listed) | referenceFlag<T>();
     }
     if constexpr (hasSetter) write = &writeSetter<Setter>;
     return {name, MemberKind::Property, flags, read, write, nullptr, storage};
@@ -143,7 +154,11 @@ constexpr ClassInfo makeClassInfo(const char* dotted, const ClassInfo* base, std
                                   void (*boot)(), bool constructible = true) {
     ClassInfo info{dotted, base, members, nullptr, nullptr, &isInstanceOfClass<C>, boot, {}};
     if constexpr (!std::is_abstract_v<C>) {
-        if constexpr (std::is_constructible_v<C, EmptyTag>) info.createEmpty = &constructEmpty<C>;
+        static_assert(std::is_constructible_v<C, EmptyTag>,
+                      "a class needs a constructor taking dz::EmptyTag");
+        static_assert(sizeof...(CtorArgs) == 0 || std::is_constructible_v<C, Bare<CtorArgs>...>,
+                      "the listed constructor argument types match no constructor");
+        info.createEmpty = &constructEmpty<C>;
         if constexpr (std::is_constructible_v<C, Bare<CtorArgs>...>)
             if (constructible) info.createWithArgs = &constructWith<C, Bare<CtorArgs>...>;
     }

@@ -37,6 +37,12 @@ struct Member {
 // Tag for the constructors that make an instance with every field zero, without running the real one.
 struct EmptyTag {};
 
+// One entry of a class's lookup index: a member and the first eight bytes of its name as one word.
+struct MemberIndexEntry {
+    uint64_t head;
+    const Member* member;
+};
+
 struct ClassInfo {
     const char* dottedName;
     const ClassInfo* base; // null: the root object class
@@ -48,10 +54,12 @@ struct ClassInfo {
     std::span<const std::string_view> enumMembers; // non-empty only for enumerations
     bool isInterface = false;
 
-    // Filled at registration: members ordered by name length, and where each length starts.
-    mutable const Member** byLength = nullptr;
-    mutable uint16_t lengthStart[66] = {};
+    // Filled at the first lookup: the members of this class and of its bases ordered by name length,
+    // and where each length starts (the last entry is the end).
+    mutable const MemberIndexEntry* byLength = nullptr;
+    mutable uint16_t lengthStart[67] = {};
 
+    // The class's own member of that name, or null (bases are not asked).
     const Member* find(std::string_view name) const;
     std::string_view shortName() const;
     bool isEnum() const { return !enumMembers.empty(); }

@@ -16,7 +16,8 @@ Value setClassField(const ClassInfo* info, std::string_view name, const Value& v
 Object* createEmptyInstance(const ClassInfo* info);
 Object* createInstance(const ClassInfo* info, std::span<const Value> args);
 
-// Interned numeric identifiers of names, for the native side's field access.
+// Interned numeric identifiers of names, for the native side's field access. An unknown id names
+// nothing: the empty name, which no member has.
 int32_t nameId(std::string_view name);
 std::string_view nameOf(int32_t id);
 

@@ -45,10 +45,18 @@ struct Value {
 static_assert(std::is_standard_layout_v<Value>);
 static_assert(sizeof(Value) == 16);
 
-// Conversions to a member's type; the same rules serve by-name writes, calls and native results.
-int32_t toInt(const Value& v);
-double toFloat(const Value& v);
-bool toBool(const Value& v);
+// Conversions of the kinds the inline forms below do not answer themselves.
+int32_t toIntOther(const Value& v);
+double toFloatOther(const Value& v);
+bool toBoolOther(const Value& v);
+
+// Conversions to a member's type; the same rules serve by-name writes, calls and native results. A
+// value already of the wanted kind converts inline, since by-name number access runs every frame.
+inline int32_t toInt(const Value& v) { return v.tag == Tag::Int ? v.i : toIntOther(v); }
+inline double toFloat(const Value& v) {
+    return v.tag == Tag::Float ? v.f : v.tag == Tag::Int ? double(v.i) : toFloatOther(v);
+}
+inline bool toBool(const Value& v) { return v.tag == Tag::Bool ? v.b : toBoolOther(v); }
 String toText(const Value& v);
 
 // Double to 32-bit integer, truncating toward zero; NaN and values outside the range give 0.

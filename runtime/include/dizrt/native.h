@@ -39,11 +39,13 @@ int dz_is_number(dz_value v);
 int32_t dz_to_int(dz_value v);
 double dz_to_float(dz_value v);
 int dz_to_bool(dz_value v);
-/* The value as text (an enumeration value gives its qualified form); null gives NULL. The bytes stay
- * valid while the value is reachable. */
+/* The value as text (an enumeration value gives its qualified form); null gives NULL. A string answers
+ * its own bytes; other values answer a new text that the returned pointer alone keeps alive, so copy it
+ * before dropping the pointer. */
 const char* dz_to_text(dz_value v, int32_t* length);
 
-/* Fields of program objects and records, by name or by interned identifier. */
+/* Fields of program objects and records, by name or by interned identifier (an unknown identifier
+ * names no member: reads give null, writes throw). */
 int32_t dz_name_id(const char* name);
 dz_value dz_get_field(dz_value object, const char* name);
 dz_value dz_set_field(dz_value object, const char* name, dz_value value);
