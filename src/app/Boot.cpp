@@ -45,6 +45,7 @@
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
+#include "diz/text/TextField.h"
 #include "diz/text/TextFieldAutoSize.h"
 #include "diz/text/TextFieldType.h"
 #include "diz/text/TextFormat.h"
@@ -117,6 +118,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Tilesheet::info,
     &diz::display::Bitmap::info,
     &diz::filters::BitmapFilter::info,
+    &diz::text::TextField::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch

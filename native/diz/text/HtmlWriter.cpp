@@ -7,10 +7,6 @@ namespace diz::text {
 
 namespace {
 
-bool isBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\u2029';
-}
-
 std::string number(double v) {
     char s[32];
     std::snprintf(s, sizeof s, "%.10g", v);
@@ -110,7 +106,7 @@ std::string writeHtml(const std::u32string& text, const FormatRuns& runs, const 
     int32_t begin = 0;
     size_t run = 0;
     for (int32_t i = 0; i <= length; ++i) {
-        if (i < length && !isBreak(text[i])) continue;
+        if (i < length && !isParagraphBreak(text[i])) continue;
         const Format& paragraph = begin < length ? runs.at(begin) : defaultFormat;
         openParagraph(out, paragraph);
         for (; run < runs.runs().size() && runs.runs()[run].begin < i; ++run) {

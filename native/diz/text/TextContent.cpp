@@ -10,10 +10,6 @@ namespace diz::text {
 
 namespace {
 
-bool isBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\u2029';
-}
-
 int32_t pixels(double v) {
     return static_cast<int32_t>(std::clamp(std::ceil(v), 0.0, 2147483647.0));
 }
@@ -63,10 +59,10 @@ void TextContent::setFormat(const FormatPatch& patch, int32_t begin, int32_t end
     end = std::clamp(end, begin, n);
     if (begin == end) return;
     int32_t paragraphBegin = begin;
-    while (paragraphBegin > 0 && !isBreak(text_[paragraphBegin - 1]))
+    while (paragraphBegin > 0 && !isParagraphBreak(text_[paragraphBegin - 1]))
         --paragraphBegin;
     int32_t paragraphEnd = end - 1;
-    while (paragraphEnd < n && !isBreak(text_[paragraphEnd]))
+    while (paragraphEnd < n && !isParagraphBreak(text_[paragraphEnd]))
         ++paragraphEnd;
     runs_.apply(patch, begin, end, paragraphBegin, std::min(paragraphEnd + 1, n));
     layoutChanged();
@@ -196,7 +192,7 @@ void TextContent::setFocused(bool v) {
 bool TextContent::typeText(std::string_view utf8) {
     if (!input_) return false;
     std::u32string typed = decodeUtf8(utf8);
-    if (!multiline_) std::erase_if(typed, isBreak);
+    if (!multiline_) std::erase_if(typed, isParagraphBreak);
     int32_t begin = selectionBegin(), end = selectionEnd();
     if (maxChars_ > 0) {
         int32_t room = std::max(0, maxChars_ - (length() - (end - begin)));

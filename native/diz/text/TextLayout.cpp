@@ -54,10 +54,6 @@ double alignFactor(Align align) {
     return align == Align::Center ? 0.5 : align == Align::Right ? 1.0 : 0.0;
 }
 
-bool isBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\u2029';
-}
-
 // Pango measures in 32-bit integers of 1/1024 pixel, so a line must stay well under two million pixels
 // wide. Paragraphs longer than a safe number of characters for the widest characters the text's
 // formats allow (four ems plus letter spacing) are laid out in pieces, each starting a new line.
@@ -89,7 +85,7 @@ TextLayout::TextLayout(const LayoutSource& source) {
     int32_t limit = pieceLimit(source);
     int32_t begin = 0;
     for (int32_t i = 0; i <= length; ++i) {
-        if (i < length && !isBreak(text[i])) continue;
+        if (i < length && !isParagraphBreak(text[i])) continue;
         // An empty paragraph takes its format from its line break; the one after the last break
         // (or of an empty text) from the field's default format.
         const Format& format = begin < length ? source.runs.at(begin) : source.defaultFormat;

@@ -1,5 +1,4 @@
 #include "diz/text/FontType.h"
-#include "dizrt/Members.h"
 
 namespace diz::text {
 

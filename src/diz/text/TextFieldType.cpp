@@ -1,5 +1,4 @@
 #include "diz/text/TextFieldType.h"
-#include "dizrt/Members.h"
 
 namespace diz::text {
 

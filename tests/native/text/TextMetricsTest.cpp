@@ -49,6 +49,33 @@ TEST(TextMetrics, LeadingGoesBetweenLines) {
     EXPECT_NEAR(metric(f, "text_height"), 3 * lineHeight + 2 * 5, 0.05);
 }
 
+TEST(TextMetrics, AlignmentAndMarginsPlaceLinesInTheTextArea) {
+    struct Case {
+        const char* align;
+        double leftMargin;
+        bool wrap;
+        double left; // where the line starts in the 96-pixel text area
+    } cases[] = {
+        {"left", 0, false, 0},
+        {"center", 0, false, (96 - helloWidth) / 2},
+        {"right", 0, false, 96 - helloWidth},
+        {"right", 0, true, 96 - helloWidth},
+        {"left", 10, false, 10},
+        {"center", 10, true, 10 + (86 - helloWidth) / 2},
+    };
+    for (const Case& c : cases) {
+        dz::Value f = newField("Hello");
+        call("diz_text_field_set_word_wrap", {f, c.wrap});
+        auto* format = new dz::Record();
+        format->setFieldByName("align", c.align);
+        format->setFieldByName("leftMargin", c.leftMargin);
+        call("diz_text_field_set_text_format", {f, format, 0, 1});
+        diz::text::TextContent& field = contentOf(f);
+        const auto& layout = field.layout();
+        EXPECT_NEAR(layout.lineLeft(layout.lines()[0], field.areaWidth()), c.left, 0.02) << c.align << c.wrap;
+    }
+}
+
 TEST(TextMetrics, AutoSizeFitsTheBoxToTheTextKeepingTheChosenEdge) {
     struct Case {
         int mode;

@@ -55,6 +55,12 @@ TEST_F(TextRender, BackgroundBorderAndTextAreWhereTheFieldIs) {
     EXPECT_EQ(count(58, 11, 129, 49, [](uint32_t p) { return p != 0xFFFF0000u; }), 0);
 }
 
+TEST_F(TextRender, TheWholeBoxTakesInput) {
+    int32_t id = dz::toInt(call("diz_display_object_get_id", {field}));
+    EXPECT_EQ(dz::toInt(call("harness_object_under_point", {stage, 125, 45})), id);
+    EXPECT_NE(dz::toInt(call("harness_object_under_point", {stage, 131, 45})), id);
+}
+
 TEST_F(TextRender, TextTakesItsColourAndStaysInsideTheBox) {
     call("diz_display_object_set_width", {field, 30.0});
     call("diz_text_field_set_text", {field, "MMMMMMMMMMMM\nMMMMMMMMMMMM\nMMMMMMMMMMMM\nMMMMMMMMMMMM"});
