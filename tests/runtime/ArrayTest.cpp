@@ -14,7 +14,7 @@ TEST(Array, ByNameLengthPushAndSplice) {
     EXPECT_EQ(text(removed), "[4,5]");
     EXPECT_EQ(text(dz::call(array->getFieldByName("splice"), {dz::Value(1), dz::Value(-1)})), "[]");
     EXPECT_EQ(text(dz::Value(array)), "[1,2,3]");
-    EXPECT_EQ(thrownBy([&] { array->setFieldByName("length", dz::Value(0)); }), "(nothing thrown)");
+    EXPECT_EQ(thrownBy([&] { array->setFieldByName("length", dz::Value(0)); }), "nothing");
     EXPECT_EQ(array->length(), 3);
 }
 

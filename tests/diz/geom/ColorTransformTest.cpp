@@ -6,7 +6,7 @@
 
 using diz::geom::ColorTransform;
 using geomtest::fieldNames;
-using geomtest::thrownText;
+using geomtest::thrownBy;
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(ColorTransform, ConcatAppliesTheSecondAfterThisOne) {
     // A channel value through the combination equals it through each in turn.
     double red = 200;
     EXPECT_EQ(red * first->redMultiplier + first->redOffset, (red * 1 + 10) * 0.5 + 5);
-    EXPECT_EQ(thrownText([&] { first->concat(nullptr); }), "ColorTransform.concat : null argument");
+    EXPECT_EQ(thrownBy([&] { first->concat(nullptr); }), "ColorTransform.concat : null argument");
 }
 
 TEST(ColorTransform, ByNameAccess) {
@@ -57,7 +57,7 @@ TEST(ColorTransform, ByNameAccess) {
     EXPECT_EQ(channelsOf(t), (Channels{2, 2, 2, 300, 0, 9, 9, 9}));
     dz::call(t->getFieldByName("concat"), {dz::Value(new ColorTransform(0.5))});
     EXPECT_EQ(t->redMultiplier, 1);
-    EXPECT_EQ(thrownText([&] { t->setFieldByName("concat", dz::Value()); }), "Invalid field:concat");
+    EXPECT_EQ(thrownBy([&] { t->setFieldByName("concat", dz::Value()); }), "Invalid field:concat");
     EXPECT_EQ(dz::findClass("diz.geom.ColorTransform"), &ColorTransform::info);
     EXPECT_EQ(dz::toText(dz::Value(t)), std::string_view("ColorTransform"));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "dizrt/Array.h"
-#include "dizrt/Thrown.h"
-#include <functional>
+#include "support/ThrownText.h"
 #include <string>
 #include <vector>
 
@@ -16,14 +15,6 @@ inline std::vector<std::string> fieldNames(dz::Object* object) {
     return result;
 }
 
-// The text form of what `action` throws, or "" when it throws nothing.
-inline std::string thrownText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const dz::Thrown& thrown) {
-        return std::string(dz::toText(thrown.value()).view());
-    }
-    return "";
-}
+using support::thrownBy;
 
 } // namespace geomtest

@@ -9,7 +9,7 @@
 using diz::geom::Matrix;
 using diz::geom::Point;
 using geomtest::fieldNames;
-using geomtest::thrownText;
+using geomtest::thrownBy;
 
 namespace {
 
@@ -154,8 +154,8 @@ TEST(Matrix, TransformPointBuildsANewPoint) {
     EXPECT_EQ(mapped->y, 23);
     EXPECT_EQ(p->x, 1);
     EXPECT_EQ(p->y, 1);
-    EXPECT_EQ(thrownText([&] { m->transformPoint(nullptr); }), "Matrix.transformPoint : null argument");
-    EXPECT_EQ(thrownText([&] { m->concat(nullptr); }), "Matrix.concat : null argument");
+    EXPECT_EQ(thrownBy([&] { m->transformPoint(nullptr); }), "Matrix.transformPoint : null argument");
+    EXPECT_EQ(thrownBy([&] { m->concat(nullptr); }), "Matrix.concat : null argument");
 }
 
 TEST(Matrix, NumericReadsByIdentifier) {
@@ -182,7 +182,7 @@ TEST(Matrix, ByNameAccess) {
     EXPECT_EQ(dz::call(m->getFieldByName("invert")).object(), m);
     dz::call(m->getFieldByName("identity"));
     EXPECT_EQ(elementsOf(m), identity);
-    EXPECT_EQ(thrownText([&] { m->setFieldByName("rotate", dz::Value(1)); }), "Invalid field:rotate");
+    EXPECT_EQ(thrownBy([&] { m->setFieldByName("rotate", dz::Value(1)); }), "Invalid field:rotate");
     EXPECT_EQ(dz::findClass("diz.geom.Matrix"), &Matrix::info);
     EXPECT_EQ(dz::toText(dz::Value(m)), std::string_view("Matrix"));
 }

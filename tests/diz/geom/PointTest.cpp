@@ -7,7 +7,7 @@
 
 using diz::geom::Point;
 using geomtest::fieldNames;
-using geomtest::thrownText;
+using geomtest::thrownBy;
 
 namespace {
 
@@ -97,9 +97,9 @@ TEST(Point, EqualsComparesExactlyAndNaNEqualsNothing) {
 
 TEST(Point, NullOperandsAreRefusedWithTheOperationsName) {
     auto* p = new Point(1, 2);
-    EXPECT_EQ(thrownText([&] { p->add(nullptr); }), "Point.add : null argument");
-    EXPECT_EQ(thrownText([&] { Point::distance(p, nullptr); }), "Point.distance : null argument");
-    EXPECT_EQ(thrownText([&] { dz::call(p->getFieldByName("equals"), {dz::Value(5)}); }),
+    EXPECT_EQ(thrownBy([&] { p->add(nullptr); }), "Point.add : null argument");
+    EXPECT_EQ(thrownBy([&] { Point::distance(p, nullptr); }), "Point.distance : null argument");
+    EXPECT_EQ(thrownBy([&] { dz::call(p->getFieldByName("equals"), {dz::Value(5)}); }),
               "Point.equals : null argument");
 }
 
@@ -120,8 +120,8 @@ TEST(Point, ByNameAccess) {
     expectPoint(p, 0, 7);
 
     EXPECT_TRUE(p->getFieldByName("X").isNull());
-    EXPECT_EQ(thrownText([&] { p->setFieldByName("add", dz::Value(1)); }), "Invalid field:add");
-    EXPECT_EQ(thrownText([&] { p->setFieldByName("distance", dz::Value(1)); }), "Invalid field:distance");
+    EXPECT_EQ(thrownBy([&] { p->setFieldByName("add", dz::Value(1)); }), "Invalid field:add");
+    EXPECT_EQ(thrownBy([&] { p->setFieldByName("distance", dz::Value(1)); }), "Invalid field:distance");
 
     dz::Value offset = p->getFieldByName("offset");
     dz::call(offset, {dz::Value(1), dz::Value()});

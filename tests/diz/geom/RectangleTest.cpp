@@ -9,7 +9,7 @@ using diz::geom::Matrix;
 using diz::geom::Point;
 using diz::geom::Rectangle;
 using geomtest::fieldNames;
-using geomtest::thrownText;
+using geomtest::thrownBy;
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST(Rectangle, PointPropertiesCopyInAndOut) {
     ASSERT_NE(bottomRight, nullptr);
     EXPECT_TRUE(bottomRight->equals(new Point(6, 8)));
 
-    EXPECT_EQ(thrownText([&] { sized->setFieldByName("topLeft", dz::Value(3)); }),
+    EXPECT_EQ(thrownBy([&] { sized->setFieldByName("topLeft", dz::Value(3)); }),
               "Rectangle.topLeft : null argument");
     EXPECT_EQ(boxOf(sized), (Box{1, 2, 5, 6}));
 }
@@ -185,9 +185,9 @@ TEST(Rectangle, TransformBoundsTheMappedCorners) {
 
 TEST(Rectangle, NullOperandsAreRefusedWithTheOperationsName) {
     Rectangle* r = make(ten);
-    EXPECT_EQ(thrownText([&] { r->unionWith(nullptr); }), "Rectangle.union : null argument");
-    EXPECT_EQ(thrownText([&] { r->transform(nullptr); }), "Rectangle.transform : null argument");
-    EXPECT_EQ(thrownText([&] { r->intersects(nullptr); }), "Rectangle.intersects : null argument");
+    EXPECT_EQ(thrownBy([&] { r->unionWith(nullptr); }), "Rectangle.union : null argument");
+    EXPECT_EQ(thrownBy([&] { r->transform(nullptr); }), "Rectangle.transform : null argument");
+    EXPECT_EQ(thrownBy([&] { r->intersects(nullptr); }), "Rectangle.intersects : null argument");
 }
 
 TEST(Rectangle, ByNameAccess) {
@@ -203,7 +203,7 @@ TEST(Rectangle, ByNameAccess) {
     dz::call(r->getFieldByName("dizSetRight"), {dz::Value(11)});
     EXPECT_EQ(r->width, 10);
     EXPECT_EQ(dz::call(r->getFieldByName("contains"), {dz::Value(1), dz::Value(2)}).isBool(), true);
-    EXPECT_EQ(thrownText([&] { r->setFieldByName("union", dz::Value()); }), "Invalid field:union");
+    EXPECT_EQ(thrownBy([&] { r->setFieldByName("union", dz::Value()); }), "Invalid field:union");
     EXPECT_EQ(dz::findClass("diz.geom.Rectangle"), &Rectangle::info);
     EXPECT_EQ(dz::toText(dz::Value(r)), std::string_view("Rectangle"));
 }

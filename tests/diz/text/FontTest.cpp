@@ -39,7 +39,7 @@ TEST(Font, LoadHandsTheFileToTheImporterAndItsAnswerBack) {
         SlotSpy importer(Font::freetype_import_font, answering(dz::Value(42)));
         dz::Value loaded = dz::call(dz::getClassField(&Font::info, "load"), {"any.ttf"});
         EXPECT_EQ(dz::toInt(loaded), 42);
-        ASSERT_EQ(importer.calls(), 1);
+        ASSERT_EQ(importer.count(), 1);
         EXPECT_EQ(text(importer.argument(0, 0)), "any.ttf");
         EXPECT_TRUE(importer.argument(0, 1).isNull());
         EXPECT_EQ(dz::toInt(importer.argument(0, 2)), 20480);

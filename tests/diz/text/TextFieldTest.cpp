@@ -100,7 +100,7 @@ TEST(TextField, SetTextFormatSendsMinusOneForIndexesLeftOut) {
     field->setTextFormat(bold);
     dz::call(field->getFieldByName("setTextFormat"), {bold, 2, dz::Value()});
     field->setTextFormat(bold, dz::Opt<int32_t>{true, 0}, dz::Opt<int32_t>{true, 1});
-    ASSERT_EQ(spy.calls(), 3);
+    ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.argument(0, 1).object(), bold);
     EXPECT_EQ(dz::toInt(spy.argument(0, 2)), -1);
     EXPECT_EQ(dz::toInt(spy.argument(0, 3)), -1);

@@ -7,6 +7,7 @@
 #include "diz/geom/Rectangle.h"
 #include "dizrt/Thrown.h"
 #include "support/Json.h"
+#include "support/ThrownText.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,20 +21,8 @@ using diz::display::Sprite;
 using diz::display::Stage;
 using diz::events::Event;
 
-inline std::string text(const dz::Value& v) {
-    return std::string(dz::toText(v).view());
-}
-
-// The text of what a call throws, or "nothing".
-template <class F> std::string thrownBy(F&& f) {
-    try {
-        f();
-    } catch (const dz::Thrown& t) {
-        dz::Object* error = t.value().object();
-        return error ? text(error->getFieldByName("message")) : text(t.value());
-    }
-    return "nothing";
-}
+using support::text;
+using support::thrownBy;
 
 // A primitive of the harness, bound like any other.
 inline dz::Value harness(const char* name, int argc) {
