@@ -23,7 +23,7 @@ TEST(PrimitiveExport, TheNativeLibraryAnswersExactlyItsNameAndCount) {
 TEST(PrimitiveExport, TheServiceStandInBindsItsCallWithTwoArguments) {
     dz::Value call(dz::loadPrimitive("webos-extensions", "webos_pdl_servicecall", 2));
     ASSERT_TRUE(call.isObject());
-    EXPECT_NO_THROW(dz::call(call, {dz::Value("palm://com.palm.applicationManager/open"), dz::Value("{}")}));
+    EXPECT_NO_THROW(dz::call(call, {dz::Value("service://app-manager/open"), dz::Value("{}")}));
     EXPECT_EQ(dz::loadPrimitive("webos-extensions", "webos_pdl_servicecall", 1), nullptr);
 }
 
