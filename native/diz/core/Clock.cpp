@@ -1,0 +1,42 @@
+#include "core/Clock.h"
+#include <chrono>
+#include <cmath>
+
+namespace diz::core {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+const Steady::time_point& libraryStart() {
+    static const Steady::time_point start = Steady::now();
+    return start;
+}
+
+// Taken when the library loads, so the clock starts near 0 then.
+const Steady::time_point& startAtLoad = libraryStart();
+
+bool isVirtual = false;
+double virtualSeconds = 0;
+
+} // namespace
+
+double clockSeconds() {
+    if (isVirtual) return virtualSeconds;
+    return std::chrono::duration<double>(Steady::now() - libraryStart()).count();
+}
+
+long long clockMilliseconds() { return static_cast<long long>(std::floor(clockSeconds() * 1000.0)); }
+
+bool clockIsVirtual() { return isVirtual; }
+
+void useVirtualClock() {
+    isVirtual = true;
+    virtualSeconds = 0;
+}
+
+void advanceVirtualClock(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0) virtualSeconds += seconds;
+}
+
+} // namespace diz::core

@@ -1,0 +1,63 @@
+#include "harness/Trace.h"
+#include "core/Clock.h"
+#include <cstdio>
+#include <cstdlib>
+
+namespace diz::harness {
+
+namespace {
+
+FILE* traceFile() {
+    static FILE* file = [] {
+        const char* path = std::getenv("DIZ_TRACE");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    return file;
+}
+
+} // namespace
+
+bool traceEnabled() { return traceFile() != nullptr; }
+
+void traceLine(std::string_view event, std::string_view args) {
+    FILE* file = traceFile();
+    if (!file) return;
+    std::string line = std::to_string(diz::core::clockMilliseconds());
+    line += ' ';
+    line += event;
+    if (!args.empty()) {
+        line += ' ';
+        line += args;
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fflush(file);
+}
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace diz::harness
+
+extern "C" __attribute__((visibility("default"))) void diz_trace_line(const char* event, const char* args) {
+    diz::harness::traceLine(event ? event : "", args ? args : "");
+}
