@@ -115,7 +115,12 @@ size_t Transfer::onBody(char* data, size_t size, size_t count, void* self) {
             "Body larger than " + std::to_string(transfer->limits_.maxBodyBytes) + " bytes";
         return CURL_WRITEFUNC_ERROR;
     }
-    transfer->body_.insert(transfer->body_.end(), data, data + n);
+    try {
+        transfer->body_.insert(transfer->body_.end(), data, data + n);
+    } catch (const std::bad_alloc&) {
+        transfer->limitText_ = "Out of memory for the body";
+        return CURL_WRITEFUNC_ERROR;
+    }
     transfer->received_ += static_cast<int64_t>(n);
     transfer->lastByte_ = Clock::now();
     return n;
@@ -148,7 +153,7 @@ void Transfer::fail(std::string text) {
     keepInfo();
     state_ = State::Failed;
     error_ = std::move(text);
-    std::vector<uint8_t>().swap(body_);
+    Body().swap(body_);
     closeEasy();
 }
 
@@ -188,7 +193,7 @@ int32_t Transfer::code() const {
 
 void Transfer::dropBody() {
     bodyTaken_ = true;
-    std::vector<uint8_t>().swap(body_);
+    Body().swap(body_);
 }
 
 std::vector<std::string> Transfer::cookies() const {
