@@ -1,4 +1,5 @@
 #include "Routes.h"
+#include "support/Collection.h"
 
 namespace {
 
@@ -169,6 +170,22 @@ TEST_F(TransferLimitsTest, ReceivedCookiesAreListedAndVerboseOutputGoesToStandar
     std::string line(cookies->items[0].view());
     EXPECT_EQ(line.substr(line.size() - 11), "flavour\toat") << line;
     EXPECT_EQ((new URLLoader())->getCookies(), nullptr);
+}
+
+// A handle the program drops takes its transfer, and the connection, with it once collected.
+TEST_F(TransferLimitsTest, ADroppedHandleReleasesItsTransfer) {
+    support::onRegisteredThread([&] {
+        dz::call(URLLoader::diz_curl_create, {dz::Value(dz::String(url("/stall"))), 0, "", "", false});
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (server.requests().empty() && std::chrono::steady_clock::now() < deadline)
+        dz::call(URLLoader::diz_curl_process_loaders);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_NE(support::collectionsUntil([&] {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  return server.hangUps() == 1;
+              }),
+              -1);
 }
 
 } // namespace
