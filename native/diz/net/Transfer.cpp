@@ -64,7 +64,7 @@ Transfer::~Transfer() {
     closeEasy();
 }
 
-// TLS verification keeps libcurl's defaults (on); only http and https are spoken, redirects included.
+// TLS peers are always verified; only http and https are spoken, redirects included.
 CURLcode Transfer::setUp(const TransferRequest& request) {
     CURLcode result = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
@@ -76,6 +76,8 @@ CURLcode Transfer::setUp(const TransferRequest& request) {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeoutMs));

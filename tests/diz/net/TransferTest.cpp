@@ -135,7 +135,7 @@ TEST_F(TransferLimitsTest, EachLimitEndsTheTransferAsAnError) {
     EXPECT_TRUE(pollUntil([&] { return server.hangUps() == 1; })) << "the stalled connection stayed open";
 }
 
-TEST_F(TransferLimitsTest, ALineBreakInCookiesOrCredentialsIsRefusedBeforeSending) {
+TEST_F(TransferLimitsTest, ALineBreakInCookiesCredentialsOrAddressIsRefusedBeforeSending) {
     URLRequest* cookie = request(url("/cookies"));
     cookie->cookieString = "a=1\r\nX-Injected: 1";
     URLRequest* credentials = request(url("/auth"));
@@ -143,6 +143,7 @@ TEST_F(TransferLimitsTest, ALineBreakInCookiesOrCredentialsIsRefusedBeforeSendin
     const std::pair<URLRequest*, const char*> cases[] = {
         {cookie, "ioError Refused: the cookie string holds a line break #0"},
         {credentials, "ioError Refused: the user name or password holds a line break #0"},
+        {request(url("/te\nxt")), "ioError Refused: the address holds a control character #0"},
     };
     for (const auto& [req, text] : cases) {
         auto* loader = new URLLoader();
