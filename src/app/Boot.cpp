@@ -42,6 +42,9 @@
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/Transform.h"
+#include "diz/net/URLLoader.h"
+#include "diz/net/URLLoaderDataFormat.h"
+#include "diz/net/URLRequest.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -96,6 +99,9 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
     &diz::utils::ByteArray::info,
+    &diz::net::URLRequest::info,
+    &diz::net::URLLoaderDataFormat::info,
+    &diz::net::URLLoader::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,
     &diz::text::TextFieldAutoSize::info,
