@@ -62,6 +62,11 @@ TEST(SoundDecoding, EveryEncodingBecomesStereo16BitAtTheMixRate) {
         EXPECT_NEAR(data->samples()[200], 16384, 200) << c.name;
         EXPECT_EQ(data->samples()[200], data->samples()[201]) << c.name;
     }
+    auto silent = wavBytes(1, 1, audio::mixRate, 16, {}, 0);
+    audio::SoundRef none = audio::decodeWav(silent.data(), silent.size());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->frames(), 0u);
+    EXPECT_EQ(none->lengthMs(), 0);
     auto slow = wavBytes(1, 1, 11025, 16, {0x00, 0x40}, 110);
     audio::SoundRef resampled = audio::decodeWav(slow.data(), slow.size());
     ASSERT_NE(resampled, nullptr);
