@@ -87,7 +87,7 @@ TEST(SoundDecoding, OneFileIsDecodedOnceWhileInUse) {
 // Sounds loaded afresh for every play and never closed, as the game does, release their data once the
 // program has dropped them and their channels have finished.
 TEST(SoundDecoding, DroppedSoundsAndChannelsReleaseTheirData) {
-    diz::core::useVirtualClock();
+    useVirtualClock();
     SoundChannel::dizIncompleteList = new SoundChannel::ChannelList();
     std::weak_ptr<const audio::SoundData> watch = audio::loadSoundFile(fixture("tone.wav"));
     support::onRegisteredThread([] {
@@ -149,7 +149,7 @@ TEST(Mixer, RealClockCompletionComesFromTheMixer) {
 
 // Without any audio device sounds still load and channels still end on the engine clock.
 TEST(Mixer, WithoutADeviceSoundIsSilentButTimed) {
-    diz::core::useVirtualClock();
+    useVirtualClock();
     SoundChannel::dizIncompleteList = new SoundChannel::ChannelList();
     std::string driver = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
     audio::shutdownAudio();

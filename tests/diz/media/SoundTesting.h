@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Clock.h"
+#include "diz/Loader.h"
 #include "diz/events/Event.h"
 #include "diz/media/Sound.h"
 #include "diz/media/SoundChannel.h"
@@ -36,8 +37,15 @@ inline Sound* loadSound(const std::string& path) {
     return new Sound(request(path));
 }
 
+// The clock is driven through the library's test primitives, as a scripted run would drive it.
+inline void useVirtualClock() {
+    static const dz::Value use(diz::Loader::load("harness_use_virtual_clock", 0));
+    dz::call(use);
+}
+
 inline void advanceMs(double ms) {
-    diz::core::advanceVirtualClock(ms / 1000.0);
+    static const dz::Value advance(diz::Loader::load("harness_advance_clock", 1));
+    dz::call(advance, {dz::Value(ms / 1000.0)});
 }
 
 inline int listed() {
@@ -61,7 +69,7 @@ struct CompleteCounter {
 class VirtualClockTest : public testing::Test {
 protected:
     void SetUp() override {
-        diz::core::useVirtualClock();
+        useVirtualClock();
         SoundChannel::dizIncompleteList = new SoundChannel::ChannelList();
     }
 };
