@@ -45,6 +45,11 @@
 #include "diz/net/URLLoader.h"
 #include "diz/net/URLLoaderDataFormat.h"
 #include "diz/net/URLRequest.h"
+#include "diz/media/ID3Info.h"
+#include "diz/media/Sound.h"
+#include "diz/media/SoundChannel.h"
+#include "diz/media/SoundLoaderContext.h"
+#include "diz/media/SoundTransform.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -102,6 +107,11 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::net::URLRequest::info,
     &diz::net::URLLoaderDataFormat::info,
     &diz::net::URLLoader::info,
+    &diz::media::SoundTransform::info,
+    &diz::media::SoundLoaderContext::info,
+    &diz::media::ID3Info::info,
+    &diz::media::SoundChannel::info,
+    &diz::media::Sound::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,
     &diz::text::TextFieldAutoSize::info,
