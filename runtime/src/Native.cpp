@@ -159,6 +159,7 @@ uint8_t* dz_bytes_data(dz_value bytes, int32_t* length) {
 
 dz_value dz_call(dz_value function, const dz_value* args, int32_t count) {
     size_t n = args && count > 0 ? static_cast<size_t>(count) : 0;
+    NativeCallback callback;
     return out(call(in(function), std::span<const Value>(reinterpret_cast<const Value*>(args), n)));
 }
 
