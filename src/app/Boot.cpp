@@ -1,4 +1,5 @@
 #include "app/Boot.h"
+#include "com/qarlo/utils/Custom_Event.h"
 #include "diz/Loader.h"
 #include "diz/display/Bitmap.h"
 #include "diz/display/BitmapData.h"
@@ -78,6 +79,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::events::ErrorEvent::info,
     &diz::events::IOErrorEvent::info,
     &diz::events::ProgressEvent::info,
+    &com::qarlo::utils::Custom_Event::info,
     &diz::events::IEventDispatcher::info,
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
