@@ -55,6 +55,8 @@
 #include "diz/utils/IDataInput.h"
 #include "diz/utils/WeakRef.h"
 #include "dizrt/Registry.h"
+#include "motion/Actuator.h"
+#include "motion/Expo.h"
 #include <iterator>
 
 namespace app {
@@ -121,6 +123,8 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Bitmap::info,
     &diz::filters::BitmapFilter::info,
     &diz::text::TextField::info,
+    &motion::Expo::info,
+    &motion::Actuator::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch
