@@ -7,17 +7,25 @@ namespace diz::harness {
 
 namespace {
 
+// Opened again when DIZ_TRACE names another file, so one process can run several traced runs.
 FILE* traceFile() {
-    static FILE* file = [] {
-        const char* path = std::getenv("DIZ_TRACE");
-        return path && *path ? std::fopen(path, "a") : nullptr;
-    }();
+    static FILE* file = nullptr;
+    static std::string openPath;
+    const char* path = std::getenv("DIZ_TRACE");
+    std::string wanted = path ? path : "";
+    if (wanted != openPath) {
+        if (file) std::fclose(file);
+        openPath = wanted;
+        file = wanted.empty() ? nullptr : std::fopen(wanted.c_str(), "a");
+    }
     return file;
 }
 
 } // namespace
 
-bool traceEnabled() { return traceFile() != nullptr; }
+bool traceEnabled() {
+    return traceFile() != nullptr;
+}
 
 void traceLine(std::string_view event, std::string_view args) {
     FILE* file = traceFile();
@@ -38,11 +46,21 @@ std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char escaped[8];
