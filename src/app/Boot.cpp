@@ -67,6 +67,7 @@
 #include "diz/utils/WeakRef.h"
 #include "diz/webos/WebOS.h"
 #include "dizrt/Registry.h"
+#include "motion/Actuate.h"
 #include "motion/Actuator.h"
 #include "motion/Expo.h"
 #include <iterator>
@@ -148,6 +149,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::webos::WebOS::info,
     &motion::Expo::info,
     &motion::Actuator::info,
+    &motion::Actuate::info,
     &ApplicationMain::info,
 };
 
