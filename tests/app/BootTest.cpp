@@ -39,8 +39,8 @@ TEST(Boot, ClassesInitialiseAfterTheirBases) {
     };
     EXPECT_EQ(position("diz.Loader"), 0);
     for (const dz::ClassInfo* info : order) {
-        if (info->base)
-            EXPECT_LT(position(info->base->dottedName), position(info->dottedName)) << info->dottedName;
+        if (!info->base) continue;
+        EXPECT_LT(position(info->base->dottedName), position(info->dottedName)) << info->dottedName;
     }
     EXPECT_LT(position("diz.display.DisplayObject"), position("diz.Timer"));
     EXPECT_LT(position("diz.display.DisplayObject"), position("diz.Lib"));
