@@ -31,6 +31,26 @@ void Renderer::renderScene(const Node& root) {
     if (root.visible()) drawNode(root, Affine());
 }
 
+void Renderer::renderDamage(const Node& root, const std::vector<nodes::PixelRect>& damage) {
+    damage_ = &damage;
+    for (const nodes::PixelRect& r : damage)
+        cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+    cairo_clip(cr_);
+    double left, top, right, bottom;
+    cairo_clip_extents(cr_, &left, &top, &right, &bottom);
+    damageArea_ = {int32_t(left), int32_t(top), int32_t(right - left), int32_t(bottom - top)};
+    renderScene(root);
+    cairo_reset_clip(cr_);
+    damage_ = nullptr;
+}
+
+bool Renderer::touchesDamage(const Node& node, const Affine& parentToTarget) const {
+    nodes::PixelRect extent =
+        nodes::pixelsTouched(node.contentBounds().mapped(parentToTarget * node.toParent()), damageArea_);
+    return std::any_of(damage_->begin(), damage_->end(),
+                       [&](const nodes::PixelRect& r) { return r.intersects(extent); });
+}
+
 void Renderer::drawNode(const Node& node, const Affine& parentToTarget) {
     renderPlaced(node,
                  {parentToTarget * node.matrix(), node.colorTransform(), blendOperator(node.blendMode())});
@@ -101,7 +121,8 @@ void Renderer::drawContentAndChildren(const Node& node, const Affine& toTarget) 
         cairo_restore(cr_);
     }
     for (const Node* child : node.children())
-        if (child->visible() && !child->isMask()) drawNode(*child, toTarget);
+        if (child->visible() && !child->isMask() && (!damage_ || touchesDamage(*child, toTarget)))
+            drawNode(*child, toTarget);
 }
 
 // The mask keeps its own place in the tree: it is drawn where it stands relative to the masked node,
