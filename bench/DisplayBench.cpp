@@ -6,7 +6,6 @@
 // - the capture, target and bubble walk through a chain of depth 8 (goal: under 300 ns, no allocation);
 // - the native hit test of a point against a tree of 1,000 nodes (goal: under 20 µs).
 #include "bitmap/Surface.h"
-#include "display/Renderer.h"
 #include "display/StageRender.h"
 #include "diz/Loader.h"
 #include "diz/display/Sprite.h"
@@ -65,13 +64,6 @@ StageNode* stageOfSprites(const diz::bitmap::Surface& picture) {
     return stage;
 }
 
-void fullFrame(cairo_surface_t* frame, const Node& stage) {
-    cairo_t* cr = cairo_create(frame);
-    diz::display::Renderer(cr).renderScene(stage);
-    cairo_destroy(cr);
-    cairo_surface_flush(frame);
-}
-
 void rawCairoFrame(cairo_surface_t* frame, const diz::bitmap::Surface& picture) {
     cairo_t* cr = cairo_create(frame);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -102,7 +94,7 @@ void renderSpritesAgainstRawCairo(benchmark::State& state) {
     double engineSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        fullFrame(stage->frame(), *stage);
+        diz::display::renderWholeStage(*stage, stage->frame());
         auto middle = Clock::now();
         rawCairoFrame(rawFrame, *picture);
         auto end = Clock::now();
@@ -135,7 +127,7 @@ void renderOneMovingSprite(benchmark::State& state) {
         for (const auto& r : diz::display::renderStage(*stage))
             damagedPixels += static_cast<double>(r.area());
         auto middle = Clock::now();
-        fullFrame(fullTarget, *stage);
+        diz::display::renderWholeStage(*stage, fullTarget);
         auto end = Clock::now();
         damageSeconds += std::chrono::duration<double>(middle - start).count();
         fullSeconds += std::chrono::duration<double>(end - middle).count();

@@ -1,7 +1,6 @@
 // Frames drawn only where something changed must be exactly the frames a full redraw gives.
 #include "NativeFixtures.h"
 #include "bitmap/Surface.h"
-#include "display/Renderer.h"
 #include "display/StageRender.h"
 #include "gfx/Paint.h"
 #include "gfx/VectorContent.h"
@@ -27,16 +26,19 @@ dz_value rawOf(const dz::Value& v) {
 
 // A stage with a bit of everything the renderer draws, drawn once before each change.
 struct Scene {
-    StageNode* stage = new StageNode(96, 72);
-    Node* a = solid(20, 20, 0xFF0000, 5, 5);
-    Node* b = solid(16, 16, 0x00FF00, 15, 10, true);
+    StageNode* stage = new StageNode(320, 240);
+    Node* a = solid(20, 20, 0xFF0000, 105, 105);
+    Node* b = solid(16, 16, 0x00FF00, 115, 110, true);
     Node* group = held(new Node(Node::Kind::Container));
     Node* nested = held(new Node(Node::Kind::Container));
-    Node* masked = solid(20, 20, 0xFF00FF, 70, 45);
-    Node* mask = solid(12, 12, 0, 74, 49, true);
+    Node* masked = solid(20, 20, 0xFF00FF, 170, 145);
+    Node* mask = solid(12, 12, 0, 174, 149, true);
     Node* scroller = held(new Node(Node::Kind::Container));
     Node* bitmapNode = held(new Node(Node::Kind::Object));
-    Node* extra = solid(9, 9, 0x804020, 50, 60);
+    Node* extra = solid(9, 9, 0x804020, 150, 160);
+    // Under everything, smoothed, scaled and turned, so partial redraws cut through filtered pixels.
+    Node* backdrop = held(new Node(Node::Kind::Object));
+    dz::Value backdropPicture = surface(8, 8);
     dz::Value picture = surface(16, 16, 0xFF808000);
     dz::Value field = call("diz_text_field_create", {});
     Node* text = diz::nodes::nodeFrom(rawOf(field));
@@ -44,17 +46,30 @@ struct Scene {
     Scene() {
         stage->retain();
         stage->setBackground(0x336699);
+        for (int32_t i = 0; i < 64; ++i)
+            setPixel(backdropPicture, i % 8, i / 8, 0x80000000u | uint32_t(i * 0x040C1D));
+        auto backdropDrawing = std::make_unique<diz::gfx::VectorContent>();
+        backdropDrawing->beginFill(
+            diz::gfx::bitmapPaint(*diz::bitmap::surfaceFrom(rawOf(backdropPicture)), {}, true, true));
+        backdropDrawing->addRect(0, 0, 40, 30);
+        backdropDrawing->endFill();
+        backdrop->setGraphics(std::move(backdropDrawing));
+        backdrop->setScaleX(6.3);
+        backdrop->setScaleY(5.7);
+        backdrop->setRotation(17);
+        backdrop->setX(12.5);
+        stage->addChild(backdrop);
         for (Node* n : {a, b, group, masked, mask, scroller, bitmapNode, text})
             stage->addChild(n);
-        group->setX(40);
-        group->setY(30);
+        group->setX(140);
+        group->setY(100);
         group->addChild(solid(10, 10, 0x0000FF));
         group->addChild(nested);
         nested->setX(12);
         nested->addChild(solid(8, 8, 0xFFFF00));
         masked->setMask(mask);
-        scroller->setX(30);
-        scroller->setY(50);
+        scroller->setX(120);
+        scroller->setY(150);
         scroller->setScrollRect(diz::nodes::Rect{0, 0, 20, 20});
         scroller->addChild(solid(15, 15, 0x00FFFF));
         scroller->addChild(solid(15, 15, 0xFF8000, 15, 15));
@@ -64,15 +79,15 @@ struct Scene {
         drawing->addRect(0, 0, 16, 16);
         drawing->endFill();
         bitmapNode->setGraphics(std::move(drawing));
-        bitmapNode->setX(60);
-        bitmapNode->setY(5);
-        text->setX(2);
-        text->setY(30);
+        bitmapNode->setX(120);
+        bitmapNode->setY(85);
+        text->setX(100);
+        text->setY(130);
         call("diz_text_field_set_text", {field, "Ab"});
         diz::display::renderStage(*stage);
     }
     ~Scene() {
-        for (Node* n : {a, b, group, nested, masked, mask, scroller, bitmapNode, extra})
+        for (Node* n : {a, b, group, nested, masked, mask, scroller, bitmapNode, extra, backdrop})
             n->release();
         stage->release();
     }
@@ -82,10 +97,7 @@ struct Scene {
         cairo_surface_t* frame = stage->frame();
         int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
         cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* cr = cairo_create(full);
-        diz::display::Renderer(cr).renderScene(*stage);
-        cairo_destroy(cr);
-        cairo_surface_flush(full);
+        diz::display::renderWholeStage(*stage, full);
         cairo_surface_flush(frame);
         ::testing::AssertionResult result = ::testing::AssertionSuccess();
         for (int y = 0; y < h && result; ++y)
@@ -124,14 +136,14 @@ struct Change {
 };
 
 const Change changes[] = {
-    {"move", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setX(33); }},
+    {"move", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setX(133); }},
     {"rotate", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setRotation(30); }},
     {"alpha", [](Scene& s) { return s.b; }, [](Scene& s) { s.b->setAlpha(0.4); }},
     {"hide", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setVisible(false); }},
     {"add", [](Scene& s) { return s.extra; }, [](Scene& s) { s.stage->addChild(s.extra); }},
-    {"remove", [](Scene& s) { return s.b; }, [](Scene& s) { s.stage->removeChildAt(1); }},
-    {"reorder", [](Scene& s) { return s.a; }, [](Scene& s) { s.stage->setChildIndex(s.a, 1); }},
-    {"swap", [](Scene& s) { return s.b; }, [](Scene& s) { s.stage->swapChildren(0, 1); }},
+    {"remove", [](Scene& s) { return s.b; }, [](Scene& s) { s.stage->removeChildAt(2); }},
+    {"reorder", [](Scene& s) { return s.a; }, [](Scene& s) { s.stage->setChildIndex(s.a, 2); }},
+    {"swap", [](Scene& s) { return s.b; }, [](Scene& s) { s.stage->swapChildren(1, 2); }},
     {"bitmap pixel", [](Scene& s) { return s.bitmapNode; },
      [](Scene& s) { setPixel(s.picture, 3, 4, 0xFF00FF00); }},
     {"bitmap fill", [](Scene& s) { return s.bitmapNode; },
@@ -148,7 +160,7 @@ const Change changes[] = {
      [](Scene& s) {
          call("diz_text_field_set_text", {s.field, "Xyz"});
      }},
-    {"mask move", [](Scene& s) { return s.masked; }, [](Scene& s) { s.mask->setX(80); }},
+    {"mask move", [](Scene& s) { return s.masked; }, [](Scene& s) { s.mask->setX(180); }},
     {"mask removed", [](Scene& s) { return s.masked; }, [](Scene& s) { s.masked->setMask(nullptr); }},
     {"scroll rect", [](Scene& s) { return s.scroller; },
      [](Scene& s) {
@@ -164,14 +176,14 @@ const Change changes[] = {
      }},
     {"stage background", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->setBackground(0x102030); },
      true},
-    {"stage resize", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->resize(80, 90); }, true},
+    {"stage resize", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->resize(280, 300); }, true},
 };
 
 TEST(DamageRender, RedrawsExactlyWhatAFullRedrawWouldGive) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         Scene s;
-        ASSERT_TRUE(s.matchesFullRedraw());
+        EXPECT_TRUE(s.matchesFullRedraw());
         Node* watched = change.watched(s);
         diz::nodes::Box before =
             drawnOnStage(s, watched) ? diz::nodes::globalBounds(*watched) : diz::nodes::Box();
@@ -227,10 +239,10 @@ TEST(DamageRender, TheFirstFrameIsDrawnWhole) {
 // A small move redraws a small part, not the stage.
 TEST(DamageRender, AMoveRedrawsAroundTheOldAndNewPlacesOnly) {
     Scene s;
-    s.a->setX(7);
+    s.a->setX(107);
     auto damage = diz::display::renderStage(*s.stage);
     ASSERT_EQ(damage.size(), 1u);
-    EXPECT_EQ(damage[0], (PixelRect{4, 4, 24, 22}));
+    EXPECT_EQ(damage[0], (PixelRect{104, 104, 24, 22}));
 }
 
 } // namespace

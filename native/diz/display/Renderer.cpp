@@ -31,24 +31,19 @@ void Renderer::renderScene(const Node& root) {
     if (root.visible()) drawNode(root, Affine());
 }
 
-void Renderer::renderDamage(const Node& root, const std::vector<nodes::PixelRect>& damage) {
-    damage_ = &damage;
-    for (const nodes::PixelRect& r : damage)
-        cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+void Renderer::renderArea(const Node& root, const nodes::PixelRect& area) {
+    area_ = area;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, area.x, area.y, area.width, area.height);
     cairo_clip(cr_);
-    double left, top, right, bottom;
-    cairo_clip_extents(cr_, &left, &top, &right, &bottom);
-    damageArea_ = {int32_t(left), int32_t(top), int32_t(right - left), int32_t(bottom - top)};
     renderScene(root);
-    cairo_reset_clip(cr_);
-    damage_ = nullptr;
+    cairo_restore(cr_);
+    area_.reset();
 }
 
-bool Renderer::touchesDamage(const Node& node, const Affine& parentToTarget) const {
-    nodes::PixelRect extent =
-        nodes::pixelsTouched(node.contentBounds().mapped(parentToTarget * node.toParent()), damageArea_);
-    return std::any_of(damage_->begin(), damage_->end(),
-                       [&](const nodes::PixelRect& r) { return r.intersects(extent); });
+bool Renderer::touchesArea(const Node& node, const Affine& parentToTarget) const {
+    return !nodes::pixelsTouched(node.contentBounds().mapped(parentToTarget * node.toParent()), *area_)
+                .isEmpty();
 }
 
 void Renderer::drawNode(const Node& node, const Affine& parentToTarget) {
@@ -121,7 +116,7 @@ void Renderer::drawContentAndChildren(const Node& node, const Affine& toTarget) 
         cairo_restore(cr_);
     }
     for (const Node* child : node.children())
-        if (child->visible() && !child->isMask() && (!damage_ || touchesDamage(*child, toTarget)))
+        if (child->visible() && !child->isMask() && (!area_ || touchesArea(*child, toTarget)))
             drawNode(*child, toTarget);
 }
 

@@ -2,7 +2,7 @@
 #include "nodes/DamageRegion.h"
 #include "nodes/Node.h"
 #include <cairo.h>
-#include <vector>
+#include <optional>
 
 namespace diz::display {
 
@@ -21,9 +21,9 @@ public:
 
     // The whole tree under the root as the stage shows it, over a cleared target.
     void renderScene(const nodes::Node& root);
-    // The same, over the given parts of the target only (which it clears first); what lies wholly
-    // outside them is not drawn at all.
-    void renderDamage(const nodes::Node& root, const std::vector<nodes::PixelRect>& damage);
+    // The same over one rectangle of the target only, which it clears first; what lies wholly outside
+    // it is not drawn at all. The same scene over the same rectangle always gives the same pixels.
+    void renderArea(const nodes::Node& root, const nodes::PixelRect& area);
     // One node and its subtree in the given placement instead of its own, drawn even when invisible.
     void renderPlaced(const nodes::Node& node, const Placement& placement);
 
@@ -31,12 +31,10 @@ private:
     void drawNode(const nodes::Node& node, const nodes::Affine& parentToTarget);
     void drawContentAndChildren(const nodes::Node& node, const nodes::Affine& toTarget);
     cairo_pattern_t* drawMaskGroup(const nodes::Node& masked, const nodes::Affine& maskedToTarget);
-    bool touchesDamage(const nodes::Node& node, const nodes::Affine& parentToTarget) const;
+    bool touchesArea(const nodes::Node& node, const nodes::Affine& parentToTarget) const;
 
     cairo_t* cr_;
-    // Null when the whole target is drawn.
-    const std::vector<nodes::PixelRect>* damage_ = nullptr;
-    nodes::PixelRect damageArea_;
+    std::optional<nodes::PixelRect> area_;
 };
 
 } // namespace diz::display

@@ -11,4 +11,8 @@ const std::vector<nodes::PixelRect>& renderStage(nodes::StageNode& stage);
 // What the latest renderStage() drew.
 const std::vector<nodes::PixelRect>& lastDamage(const nodes::StageNode& stage);
 
+// A full redraw of the stage into an image of the stage's size, pixel for pixel what the frame image
+// shows once renderStage() has caught up with every change.
+void renderWholeStage(const nodes::StageNode& stage, cairo_surface_t* target);
+
 } // namespace diz::display
