@@ -26,7 +26,7 @@ dz_value rawOf(const dz::Value& v) {
 
 // A stage with a bit of everything the renderer draws, drawn once before each change.
 struct Scene {
-    StageNode* stage = new StageNode(320, 240);
+    StageNode* stage = new StageNode(400, 340);
     Node* a = solid(20, 20, 0xFF0000, 105, 105);
     Node* b = solid(16, 16, 0x00FF00, 115, 110, true);
     Node* group = held(new Node(Node::Kind::Container));
@@ -54,8 +54,8 @@ struct Scene {
         backdropDrawing->addRect(0, 0, 40, 30);
         backdropDrawing->endFill();
         backdrop->setGraphics(std::move(backdropDrawing));
-        backdrop->setScaleX(6.3);
-        backdrop->setScaleY(5.7);
+        backdrop->setScaleX(9.3);
+        backdrop->setScaleY(9.7);
         backdrop->setRotation(17);
         backdrop->setX(12.5);
         stage->addChild(backdrop);
@@ -84,6 +84,11 @@ struct Scene {
         text->setX(100);
         text->setY(130);
         call("diz_text_field_set_text", {field, "Ab"});
+        // Across the lines where the frame's drawing tiles meet.
+        for (Node* n : {a, b, group, masked, mask, scroller, bitmapNode, text, extra}) {
+            n->setX(n->x() + 140);
+            n->setY(n->y() + 140);
+        }
         diz::display::renderStage(*stage);
     }
     ~Scene() {
@@ -136,7 +141,7 @@ struct Change {
 };
 
 const Change changes[] = {
-    {"move", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setX(133); }},
+    {"move", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setX(s.a->x() + 28); }},
     {"rotate", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setRotation(30); }},
     {"alpha", [](Scene& s) { return s.b; }, [](Scene& s) { s.b->setAlpha(0.4); }},
     {"hide", [](Scene& s) { return s.a; }, [](Scene& s) { s.a->setVisible(false); }},
@@ -160,7 +165,7 @@ const Change changes[] = {
      [](Scene& s) {
          call("diz_text_field_set_text", {s.field, "Xyz"});
      }},
-    {"mask move", [](Scene& s) { return s.masked; }, [](Scene& s) { s.mask->setX(180); }},
+    {"mask move", [](Scene& s) { return s.masked; }, [](Scene& s) { s.mask->setX(s.mask->x() + 6); }},
     {"mask removed", [](Scene& s) { return s.masked; }, [](Scene& s) { s.masked->setMask(nullptr); }},
     {"scroll rect", [](Scene& s) { return s.scroller; },
      [](Scene& s) {
@@ -176,7 +181,7 @@ const Change changes[] = {
      }},
     {"stage background", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->setBackground(0x102030); },
      true},
-    {"stage resize", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->resize(280, 300); }, true},
+    {"stage resize", [](Scene& s) { return s.stage; }, [](Scene& s) { s.stage->resize(380, 420); }, true},
 };
 
 TEST(DamageRender, RedrawsExactlyWhatAFullRedrawWouldGive) {
@@ -239,10 +244,10 @@ TEST(DamageRender, TheFirstFrameIsDrawnWhole) {
 // A small move redraws a small part, not the stage.
 TEST(DamageRender, AMoveRedrawsAroundTheOldAndNewPlacesOnly) {
     Scene s;
-    s.a->setX(107);
+    s.a->setX(s.a->x() + 2);
     auto damage = diz::display::renderStage(*s.stage);
     ASSERT_EQ(damage.size(), 1u);
-    EXPECT_EQ(damage[0], (PixelRect{104, 104, 24, 22}));
+    EXPECT_EQ(damage[0], (PixelRect{244, 244, 24, 22}));
 }
 
 } // namespace

@@ -19,7 +19,8 @@ public:
 
     explicit Renderer(cairo_t* cr) : cr_(cr) {}
 
-    // The whole tree under the root as the stage shows it, over a cleared target.
+    // The whole tree under the root, over a cleared target, in one pass (the stage's frame is drawn in
+    // tiles instead, see StageRender.h).
     void renderScene(const nodes::Node& root);
     // The same over one rectangle of the target only, which it clears first; what lies wholly outside
     // it is not drawn at all. The same scene over the same rectangle always gives the same pixels.

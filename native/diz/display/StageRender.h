@@ -4,9 +4,10 @@
 
 namespace diz::display {
 
-// Draws again the parts of the stage's frame image that changed since it was last drawn (all of it the
-// first time and after a resize) and answers those parts, empty when nothing changed: only they need
-// to reach the screen.
+// Brings the stage's frame image up to date and answers the rectangles whose pixels changed since it
+// was last drawn (all of it the first time and after a resize), empty when nothing changed: only they
+// need to reach the screen. The frame is drawn in fixed tiles; the tiles those rectangles touch are
+// drawn again, their other pixels coming out as they were.
 const std::vector<nodes::PixelRect>& renderStage(nodes::StageNode& stage);
 // What the latest renderStage() drew.
 const std::vector<nodes::PixelRect>& lastDamage(const nodes::StageNode& stage);
