@@ -211,8 +211,9 @@ TEST(DamageRender, RedrawsExactlyWhatAFullRedrawWouldGive) {
     }
 }
 
-// A frame without changes leaves the image untouched, whatever was asked of the scene meanwhile.
-TEST(DamageRender, AnUnchangedFrameDrawsNothing) {
+// A frame without changes leaves the image untouched, whatever was asked of the scene meanwhile, and
+// a change far from the top left corner leaves it untouched too.
+TEST(DamageRender, FramesDrawNothingAwayFromTheirChanges) {
     Scene s;
     cairo_surface_t* frame = s.stage->frame();
     cairo_surface_flush(frame);
@@ -222,6 +223,11 @@ TEST(DamageRender, AnUnchangedFrameDrawsNothing) {
     diz::nodes::globalBounds(*s.nested);
     pixel(s.picture, 1, 1);
     EXPECT_TRUE(diz::display::renderStage(*s.stage).empty());
+    cairo_surface_flush(frame);
+    EXPECT_EQ(*marker, 0xFF123456u);
+
+    s.stage->addChild(s.extra);
+    EXPECT_FALSE(diz::display::renderStage(*s.stage).empty());
     cairo_surface_flush(frame);
     EXPECT_EQ(*marker, 0xFF123456u);
 }

@@ -1,5 +1,6 @@
 #include "display/StageRender.h"
 #include "display/Renderer.h"
+#include <algorithm>
 
 namespace diz::display {
 

@@ -1,6 +1,7 @@
 #include "nodes/DamageTracker.h"
 #include "nodes/Geometry.h"
 #include "nodes/PixelVersion.h"
+#include <algorithm>
 #include <bit>
 
 namespace diz::nodes {
