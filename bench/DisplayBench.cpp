@@ -1,6 +1,8 @@
-// The display list's three speed goals, in one run:
+// The display list's speed goals, in one run:
 // - drawing 200 bitmap-filled 64 by 64 sprites on a 1024 by 768 stage, against the same drawing done
 //   with Cairo directly (goal: "ratio" within 1.5);
+// - the frame after one of those sprites moved, drawn where it changed, against a full redraw of the
+//   same scene; and a frame in which nothing changed;
 // - the capture, target and bubble walk through a chain of depth 8 (goal: under 300 ns, no allocation);
 // - the native hit test of a point against a tree of 1,000 nodes (goal: under 20 µs).
 #include "bitmap/Surface.h"
@@ -92,7 +94,7 @@ void renderSpritesAgainstRawCairo(benchmark::State& state) {
     double engineSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        diz::display::renderStage(*stage);
+        diz::display::renderWholeStage(*stage, stage->frame());
         auto middle = Clock::now();
         rawCairoFrame(rawFrame, *picture);
         auto end = Clock::now();
@@ -105,6 +107,48 @@ void renderSpritesAgainstRawCairo(benchmark::State& state) {
     state.counters["rawCairoUs"] = rawSeconds / n * 1e6;
     state.counters["ratio"] = engineSeconds / rawSeconds;
     cairo_surface_destroy(rawFrame);
+    stage->release();
+    picture->release();
+}
+
+// Each frame one sprite steps sideways and back; the full redraw of the same scene is the baseline.
+void renderOneMovingSprite(benchmark::State& state) {
+    diz::bitmap::Surface* picture = makePicture();
+    StageNode* stage = stageOfSprites(*picture);
+    diz::display::renderStage(*stage);
+    cairo_surface_t* fullTarget = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+    double damageSeconds = 0, fullSeconds = 0, damagedPixels = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        Node* sprite = stage->children()[frame % spriteCount];
+        sprite->setX(sprite->x() + (frame / spriteCount % 2 ? -3 : 3));
+        ++frame;
+        auto start = Clock::now();
+        for (const auto& r : diz::display::renderStage(*stage))
+            damagedPixels += static_cast<double>(r.area());
+        auto middle = Clock::now();
+        diz::display::renderWholeStage(*stage, fullTarget);
+        auto end = Clock::now();
+        damageSeconds += std::chrono::duration<double>(middle - start).count();
+        fullSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["damageUs"] = damageSeconds / n * 1e6;
+    state.counters["fullUs"] = fullSeconds / n * 1e6;
+    state.counters["ratio"] = damageSeconds / fullSeconds;
+    state.counters["pixelsPerFrame"] = damagedPixels / n;
+    cairo_surface_destroy(fullTarget);
+    stage->release();
+    picture->release();
+}
+
+void renderIdleFrame(benchmark::State& state) {
+    diz::bitmap::Surface* picture = makePicture();
+    StageNode* stage = stageOfSprites(*picture);
+    diz::display::renderStage(*stage);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(diz::display::renderStage(*stage).size());
     stage->release();
     picture->release();
 }
@@ -184,5 +228,7 @@ void hitTestThousandNodes(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(renderSpritesAgainstRawCairo)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(renderOneMovingSprite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(renderIdleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(walkThroughDepth8);
 BENCHMARK(hitTestThousandNodes)->ArgName("stacked")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

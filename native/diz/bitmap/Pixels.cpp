@@ -1,5 +1,5 @@
 #include "bitmap/Pixels.h"
-#include "nodes/Node.h"
+#include "nodes/PixelVersion.h"
 #include <algorithm>
 #include <cmath>
 
@@ -57,7 +57,7 @@ void beginPixelAccess(const Surface& surface) {
 
 void endPixelWrite(Surface& surface) {
     cairo_surface_mark_dirty(surface.image());
-    nodes::markSceneChanged();
+    nodes::pixelsChanged(surface.image());
 }
 
 uint32_t readPixel(const Surface& surface, int32_t x, int32_t y) {

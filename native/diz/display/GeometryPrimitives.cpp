@@ -1,4 +1,5 @@
 // Display-object primitives that exchange geometry values with the program, and drawing into a surface.
+#include "bitmap/Pixels.h"
 #include "bitmap/Surface.h"
 #include "core/Primitives.h"
 #include "core/Values.h"
@@ -113,7 +114,7 @@ dz_value drawToSurface(const dz_value* args, int32_t count) {
     }
     display::Renderer(cr).renderPlaced(*node, placement);
     cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface->image());
+    diz::bitmap::endPixelWrite(*surface);
     return dz_null();
 }
 

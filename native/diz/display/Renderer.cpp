@@ -31,6 +31,21 @@ void Renderer::renderScene(const Node& root) {
     if (root.visible()) drawNode(root, Affine());
 }
 
+void Renderer::renderArea(const Node& root, const nodes::PixelRect& area) {
+    area_ = area;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, area.x, area.y, area.width, area.height);
+    cairo_clip(cr_);
+    renderScene(root);
+    cairo_restore(cr_);
+    area_.reset();
+}
+
+bool Renderer::touchesArea(const Node& node, const Affine& parentToTarget) const {
+    return !nodes::pixelsTouched(node.contentBounds().mapped(parentToTarget * node.toParent()), *area_)
+                .isEmpty();
+}
+
 void Renderer::drawNode(const Node& node, const Affine& parentToTarget) {
     renderPlaced(node,
                  {parentToTarget * node.matrix(), node.colorTransform(), blendOperator(node.blendMode())});
@@ -101,7 +116,8 @@ void Renderer::drawContentAndChildren(const Node& node, const Affine& toTarget) 
         cairo_restore(cr_);
     }
     for (const Node* child : node.children())
-        if (child->visible() && !child->isMask()) drawNode(*child, toTarget);
+        if (child->visible() && !child->isMask() && (!area_ || touchesArea(*child, toTarget)))
+            drawNode(*child, toTarget);
 }
 
 // The mask keeps its own place in the tree: it is drawn where it stands relative to the masked node,

@@ -1,6 +1,7 @@
 #pragma once
 #include "nodes/NodeContent.h"
 #include <cairo.h>
+#include <cstdint>
 
 namespace diz::gfx {
 
@@ -15,6 +16,8 @@ public:
     virtual void trace(cairo_t* cr) const = 0;
     // Above 0: the item covers its outline stroked with this width rather than its inside.
     virtual double strokeWidth() const { return 0; }
+    // The newest pixel version among the images the item draws from (NodeContent::pixelSourceVersion).
+    virtual uint64_t pixelSourceVersion() const { return 0; }
 };
 
 } // namespace diz::gfx

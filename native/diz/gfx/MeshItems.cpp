@@ -1,4 +1,5 @@
 #include "gfx/MeshItems.h"
+#include <algorithm>
 #include <cmath>
 
 namespace diz::gfx {
@@ -54,6 +55,10 @@ template <class Visit> void TrianglesItem::forEachTriangle(Visit visit) const {
         if ((culling_ < 0 && winding < 0) || (culling_ > 0 && winding > 0)) continue;
         visit(c, textured);
     }
+}
+
+uint64_t TrianglesItem::pixelSourceVersion() const {
+    return std::max(pixelVersionOf(fill_), line_ ? pixelVersionOf(line_->paint) : 0);
 }
 
 void TrianglesItem::draw(cairo_t* cr, const nodes::RenderState& state) const {

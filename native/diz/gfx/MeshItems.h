@@ -17,6 +17,7 @@ public:
                   int32_t culling, Paint fill, std::optional<LineStyle> line);
     void draw(cairo_t* cr, const nodes::RenderState& state) const override;
     void trace(cairo_t* cr) const override;
+    uint64_t pixelSourceVersion() const override;
 
 private:
     template <class Visit> void forEachTriangle(Visit visit) const;

@@ -1,4 +1,5 @@
 #include "gfx/Paint.h"
+#include "nodes/PixelVersion.h"
 #include <algorithm>
 
 namespace diz::gfx {
@@ -22,6 +23,12 @@ Paint bitmapPaint(const bitmap::Surface& surface, const nodes::Affine& matrix, b
     cairo_pattern_set_extend(paint.get(), repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(paint.get(), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     return paint;
+}
+
+uint64_t pixelVersionOf(const Paint& paint) {
+    cairo_surface_t* image = nullptr;
+    if (!paint || cairo_pattern_get_surface(paint.get(), &image) != CAIRO_STATUS_SUCCESS) return 0;
+    return nodes::pixelVersion(image);
 }
 
 } // namespace diz::gfx

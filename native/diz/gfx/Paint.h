@@ -18,6 +18,8 @@ Paint adoptPattern(cairo_pattern_t* pattern);
 Paint solidPaint(int32_t rgb, double alpha);
 // Null when the matrix cannot be inverted (the bitmap would be squeezed to nothing).
 Paint bitmapPaint(const bitmap::Surface& surface, const nodes::Affine& matrix, bool repeat, bool smooth);
+// The pixel version of the image a bitmap paint shows; 0 for other paints.
+uint64_t pixelVersionOf(const Paint& paint);
 
 // Gradients span -819.2 to 819.2 in their own space (the radius of a radial one), which the matrix
 // maps into node space; colours, alphas and ratios (0 to 255) are the program's lists.

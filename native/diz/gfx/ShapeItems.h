@@ -12,6 +12,7 @@ public:
     Path& path() { return path_; }
     void draw(cairo_t* cr, const nodes::RenderState& state) const override;
     void trace(cairo_t* cr) const override;
+    uint64_t pixelSourceVersion() const override { return pixelVersionOf(paint_); }
 
 private:
     Path path_;
@@ -26,6 +27,7 @@ public:
     void draw(cairo_t* cr, const nodes::RenderState& state) const override;
     void trace(cairo_t* cr) const override;
     double strokeWidth() const override { return style_.widthInNodeSpace(); }
+    uint64_t pixelSourceVersion() const override { return pixelVersionOf(style_.paint); }
 
 private:
     Path path_;

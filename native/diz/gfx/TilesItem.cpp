@@ -1,4 +1,5 @@
 #include "gfx/TilesItem.h"
+#include "nodes/PixelVersion.h"
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +73,11 @@ cairo_surface_t* tinted(cairo_surface_t* image, const nodes::Rect& r, double red
 }
 
 } // namespace
+
+uint64_t TilesItem::pixelSourceVersion() const {
+    const bitmap::Surface* surface = sheet_->surface();
+    return surface ? nodes::pixelVersion(surface->image()) : 0;
+}
 
 void TilesItem::draw(cairo_t* cr, const nodes::RenderState&) const {
     const bitmap::Surface* surface = sheet_->surface();

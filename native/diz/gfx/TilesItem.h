@@ -22,6 +22,7 @@ public:
     TilesItem(std::shared_ptr<tilesheet::TileSheet> sheet, std::vector<double> data, int32_t flags);
     void draw(cairo_t* cr, const nodes::RenderState& state) const override;
     void trace(cairo_t* cr) const override;
+    uint64_t pixelSourceVersion() const override;
 
 private:
     struct Placed {

@@ -43,6 +43,13 @@ bool VectorContent::hit(double x, double y) const {
     return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return covers(*item, x, y); });
 }
 
+uint64_t VectorContent::pixelSourceVersion() const {
+    uint64_t newest = 0;
+    for (const auto& item : items_)
+        newest = std::max(newest, item->pixelSourceVersion());
+    return newest;
+}
+
 void VectorContent::changed() {
     contentChanged();
 }

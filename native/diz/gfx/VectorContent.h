@@ -22,6 +22,7 @@ public:
     void draw(cairo_t* cr, const nodes::RenderState& state) override;
     nodes::Box bounds() const override;
     bool hit(double x, double y) const override;
+    uint64_t pixelSourceVersion() const override;
 
     void clear();
     // A null paint ends the fill in progress and starts none.

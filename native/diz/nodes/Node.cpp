@@ -18,8 +18,10 @@ void markSceneChanged() {
     ++version;
 }
 
-Node::Node(Kind kind) : kind_(kind), id_(nextId++) {
-    markSceneChanged();
+Node::Node(Kind kind) : kind_(kind), id_(nextId++), revision_(++version) {}
+
+void Node::changed() {
+    revision_ = ++version;
 }
 
 Node::~Node() {
@@ -48,7 +50,7 @@ bool Node::addChild(Node* child) {
     child->parent_ = this;
     children_.push_back(child);
     boundsChanged();
-    markSceneChanged();
+    child->changed();
     return true;
 }
 
@@ -73,7 +75,7 @@ bool Node::setChildIndex(Node* child, int32_t index) {
     if (it == children_.end() || index < 0 || index >= static_cast<int32_t>(children_.size())) return false;
     children_.erase(it);
     children_.insert(children_.begin() + index, child);
-    markSceneChanged();
+    child->changed();
     return true;
 }
 
@@ -81,14 +83,15 @@ bool Node::swapChildren(int32_t index1, int32_t index2) {
     int32_t n = static_cast<int32_t>(children_.size());
     if (index1 < 0 || index2 < 0 || index1 >= n || index2 >= n) return false;
     std::swap(children_[index1], children_[index2]);
-    markSceneChanged();
+    children_[index1]->changed();
+    children_[index2]->changed();
     return true;
 }
 
 void Node::placementChanged() {
     fromParentKnown_ = false;
     if (parent_) parent_->boundsChanged();
-    markSceneChanged();
+    changed();
 }
 
 void Node::setX(double x) {
@@ -205,27 +208,27 @@ bool Node::fromParent(Point inParent, Point& inNode) const {
 
 void Node::setAlpha(double alpha) {
     colour_.alphaMultiplier = alpha;
-    markSceneChanged();
+    changed();
 }
 
 void Node::setColorTransform(const ColorTransform& c) {
     colour_ = c;
-    markSceneChanged();
+    changed();
 }
 
 void Node::setVisible(bool v) {
     visible_ = v;
-    markSceneChanged();
+    changed();
 }
 
 void Node::setBlendMode(int32_t mode) {
     blendMode_ = mode;
-    markSceneChanged();
+    changed();
 }
 
 void Node::setBackground(int32_t rgb) {
     background_ = rgb == 0 ? 0 : (0x1000000 | (rgb & 0xFFFFFF));
-    markSceneChanged();
+    changed();
 }
 
 void Node::setScrollRect(std::optional<Rect> r) {
@@ -248,21 +251,21 @@ void Node::setMask(Node* mask) {
         mask_->release();
     }
     mask_ = mask;
-    markSceneChanged();
+    changed();
 }
 
 void Node::setGraphics(std::unique_ptr<NodeContent> content) {
     graphics_ = std::move(content);
     if (graphics_) graphics_->owner_ = this;
     boundsChanged();
-    markSceneChanged();
+    changed();
 }
 
 void Node::setBody(std::unique_ptr<NodeContent> content) {
     body_ = std::move(content);
     if (body_) body_->owner_ = this;
     boundsChanged();
-    markSceneChanged();
+    changed();
 }
 
 } // namespace diz::nodes

@@ -128,6 +128,11 @@ public:
     // The area the node always covers besides its content and children (the stage's own area).
     virtual Box ownArea() const { return Box(); }
 
+    // Advanced by every change to how the node itself is drawn or where it stands (not by changes
+    // inside its children), so a frame redraws only what changed.
+    uint64_t revision() const { return revision_; }
+    void changed();
+
 private:
     void detachChild(Node* child);
     void rebuildMatrix();
@@ -163,9 +168,11 @@ private:
 
     std::unique_ptr<NodeContent> graphics_;
     std::unique_ptr<NodeContent> body_;
+    uint64_t revision_;
 };
 
-// A counter that every visible change of any node advances, so a frame is drawn only after a change.
+// A counter that every visible change of any node advances, so a frame is drawn only after a change;
+// node revisions are taken from it.
 uint64_t sceneVersion();
 void markSceneChanged();
 

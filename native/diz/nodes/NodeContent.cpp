@@ -5,8 +5,12 @@ namespace diz::nodes {
 
 void NodeContent::contentChanged() {
     boundsKnown_ = false;
-    if (owner_) owner_->boundsChanged();
-    markSceneChanged();
+    if (owner_) {
+        owner_->boundsChanged();
+        owner_->changed();
+    } else {
+        markSceneChanged();
+    }
 }
 
 } // namespace diz::nodes

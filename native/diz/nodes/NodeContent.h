@@ -2,6 +2,7 @@
 #include "nodes/Affine.h"
 #include "nodes/Box.h"
 #include <cairo.h>
+#include <cstdint>
 
 namespace diz::nodes {
 
@@ -34,6 +35,9 @@ public:
     // its box size instead of having the node scaled; other content answers false.
     virtual bool setBoxWidth(double width) { return false; }
     virtual bool setBoxHeight(double height) { return false; }
+    // The newest pixel version (nodes/PixelVersion.h) among the images the content draws from, so
+    // that changed pixels redraw the node; 0 when it draws from none.
+    virtual uint64_t pixelSourceVersion() const { return 0; }
 
     // bounds() as of the last change.
     const Box& knownBounds() const {

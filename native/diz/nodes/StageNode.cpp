@@ -30,7 +30,7 @@ void StageNode::resize(int32_t width, int32_t height) {
     width_ = unset ? defaultWidth : width;
     height_ = unset ? defaultHeight : height;
     boundsChanged();
-    markSceneChanged();
+    changed();
 }
 
 } // namespace diz::nodes

@@ -1,4 +1,5 @@
 #pragma once
+#include "nodes/DamageTracker.h"
 #include "nodes/Node.h"
 #include <cairo.h>
 
@@ -17,9 +18,13 @@ public:
     Box ownArea() const override { return Box::of({0, 0, double(width_), double(height_)}); }
     // The image the latest frame was drawn into, of the stage's present size.
     cairo_surface_t* frame();
+    // What changed in the frame since it was last drawn.
+    DamageTracker& damage() { return damage_; }
+    const DamageTracker& damage() const { return damage_; }
 
 private:
     cairo_surface_t* frame_ = nullptr;
+    DamageTracker damage_;
     int32_t width_;
     int32_t height_;
 };
