@@ -42,6 +42,7 @@
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/Transform.h"
+#include "diz/installer/Assets.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -119,6 +120,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Bitmap::info,
     &diz::filters::BitmapFilter::info,
     &diz::text::TextField::info,
+    &diz::installer::Assets::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch
