@@ -43,6 +43,11 @@
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/Transform.h"
 #include "diz/installer/Assets.h"
+#include "diz/media/ID3Info.h"
+#include "diz/media/Sound.h"
+#include "diz/media/SoundChannel.h"
+#include "diz/media/SoundLoaderContext.h"
+#include "diz/media/SoundTransform.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -97,6 +102,11 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
     &diz::utils::ByteArray::info,
+    &diz::media::SoundTransform::info,
+    &diz::media::SoundLoaderContext::info,
+    &diz::media::ID3Info::info,
+    &diz::media::SoundChannel::info,
+    &diz::media::Sound::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,
     &diz::text::TextFieldAutoSize::info,
