@@ -121,6 +121,12 @@ dz_value dz_int_array_new(const int32_t* items, int32_t length) {
     return out(Value(a));
 }
 
+dz_value dz_array_new(int32_t length) {
+    auto* a = new ValueArray();
+    a->items.resize(length > 0 ? length : 0);
+    return out(Value(a));
+}
+
 uint8_t* dz_bytes_data(dz_value bytes, int32_t* length) {
     auto* b = dynamic_cast<Bytes*>(in(bytes).object());
     if (length) *length = b ? b->length : 0;

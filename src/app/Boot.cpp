@@ -48,6 +48,9 @@
 #include "diz/media/SoundChannel.h"
 #include "diz/media/SoundLoaderContext.h"
 #include "diz/media/SoundTransform.h"
+#include "diz/net/URLLoader.h"
+#include "diz/net/URLLoaderDataFormat.h"
+#include "diz/net/URLRequest.h"
 #include "diz/text/Font.h"
 #include "diz/text/FontStyle.h"
 #include "diz/text/FontType.h"
@@ -107,6 +110,9 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::media::ID3Info::info,
     &diz::media::SoundChannel::info,
     &diz::media::Sound::info,
+    &diz::net::URLRequest::info,
+    &diz::net::URLLoaderDataFormat::info,
+    &diz::net::URLLoader::info,
     &diz::text::FontStyle::info,
     &diz::text::FontType::info,
     &diz::text::TextFieldAutoSize::info,

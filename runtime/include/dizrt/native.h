@@ -62,6 +62,8 @@ int32_t* dz_array_int_data(dz_value array, int32_t* length);
 double* dz_array_float_data(dz_value array, int32_t* length);
 /* A new integer array of `length` elements copied from `items` (zeros when items is NULL). */
 dz_value dz_int_array_new(const int32_t* items, int32_t length);
+/* A new array of `length` null elements, able to hold values of any kind. */
+dz_value dz_array_new(int32_t length);
 
 /* The storage of a byte buffer (the runtime's Bytes or a class derived from it) in place; NULL otherwise. */
 uint8_t* dz_bytes_data(dz_value bytes, int32_t* length);
