@@ -1,10 +1,10 @@
 #include "diz/installer/Assets.h"
 #include "diz/display/BitmapData.h"
 #include "diz/installer/AssetRules.h"
+#include "diz/media/Sound.h"
+#include "diz/net/URLRequest.h"
 #include "diz/text/Font.h"
 #include "diz/utils/ByteArray.h"
-#include "dizrt/Registry.h"
-#include "dizrt/Thrown.h"
 #include <syslog.h>
 
 namespace diz::installer {
@@ -45,17 +45,6 @@ dz::String pathOf(const dz::String& id) {
     return path ? *path : dz::String();
 }
 
-// Sounds are made by their registered classes, so the manifest needs no more of them than their names.
-dz::Object* makeSound(const dz::String& path, bool music) {
-    const dz::ClassInfo* request = dz::findClass("diz.net.URLRequest");
-    const dz::ClassInfo* sound = dz::findClass("diz.media.Sound");
-    if (!request || !sound) throw dz::Thrown(dz::Value(dz::String("Could not load:") + path));
-    dz::Value requestArgs[] = {dz::Value(path)};
-    dz::Value soundArgs[] = {dz::Value(dz::createInstance(request, requestArgs)), dz::Value(),
-                             dz::Value(music)};
-    return dz::createInstance(sound, soundArgs);
-}
-
 } // namespace
 
 DZ_MEMBERS(Assets){
@@ -88,10 +77,10 @@ display::BitmapData* Assets::getBitmapData(dz::String id) {
     return nullptr;
 }
 
-dz::Object* Assets::getSound(dz::String id) {
+media::Sound* Assets::getSound(dz::String id) {
     initialize();
-    if (hasType(id, "sound")) return makeSound(pathOf(id), false);
-    if (hasType(id, "music")) return makeSound(pathOf(id), true);
+    if (hasType(id, "sound")) return new media::Sound(new net::URLRequest(pathOf(id)), nullptr, false);
+    if (hasType(id, "music")) return new media::Sound(new net::URLRequest(pathOf(id)), nullptr, true);
     traceMiss(soundMiss, id);
     return nullptr;
 }

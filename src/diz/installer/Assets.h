@@ -5,6 +5,9 @@
 namespace diz::display {
 class BitmapData;
 }
+namespace diz::media {
+class Sound;
+}
 namespace diz::text {
 class Font;
 }
@@ -27,7 +30,7 @@ public:
     static display::BitmapData* getBitmapData(dz::String id);
     static utils::ByteArray* getBytes(dz::String id);
     static text::Font* getFont(dz::String id);
-    static dz::Object* getSound(dz::String id);
+    static media::Sound* getSound(dz::String id);
     static dz::String getText(dz::String id);
     static void boot();
 
