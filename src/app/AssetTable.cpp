@@ -2,6 +2,7 @@
 #include "diz/display/BitmapData.h"
 #include "diz/installer/AssetRules.h"
 #include "diz/installer/Assets.h"
+#include "diz/media/Sound.h"
 #include <map>
 #include <string>
 
@@ -16,7 +17,7 @@ dz::Value loadImage(dz::String id) {
     return dz::Value(static_cast<dz::Object*>(Assets::getBitmapData(id)));
 }
 dz::Value loadSound(dz::String id) {
-    return dz::Value(Assets::getSound(id));
+    return dz::Value(static_cast<dz::Object*>(Assets::getSound(id)));
 }
 
 // Fixed when first used, from the asset list itself; writes to the manifest's maps by name do not
