@@ -43,10 +43,9 @@ std::vector<uint8_t> readFile(const std::string& path) {
     return bytes;
 }
 
-// The pixel format codes ask for 16-bit storage on devices that have it; surfaces here are always
-// 32-bit, so every code loads the same way.
 // Relative paths are found against the program's folder, so the program runs the same from any working
-// directory; the surface remembers the path as the program gave it.
+// directory; the surface remembers the path as the program gave it. The pixel format codes ask for
+// 16-bit storage on devices that have it; surfaces here are always 32-bit, so every code loads the same.
 dz_value load(dz_value path, dz_value) {
     std::string given = diz::native::text(path);
     std::vector<uint8_t> bytes = readFile(diz::core::resolveAssetPath(given));
