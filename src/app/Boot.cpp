@@ -52,6 +52,7 @@
 #include "diz/geom/Point.h"
 #include "diz/geom/Rectangle.h"
 #include "diz/geom/Transform.h"
+#include "diz/installer/Assets.h"
 #include "diz/net/URLLoader.h"
 #include "diz/net/URLLoaderDataFormat.h"
 #include "diz/net/URLRequest.h"
@@ -158,6 +159,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &diz::display::Bitmap::info,
     &diz::filters::BitmapFilter::info,
     &diz::text::TextField::info,
+    &diz::installer::Assets::info,
     &diz::Timer::info,
     &diz::Lib::info,
     &diz::ui::MultitouchInputMode::info,

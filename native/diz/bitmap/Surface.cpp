@@ -14,6 +14,24 @@ Surface::~Surface() {
     cairo_surface_destroy(image_);
 }
 
+namespace {
+const cairo_user_data_key_t sourcePathKey{};
+void deletePath(void* path) {
+    delete static_cast<std::string*>(path);
+}
+} // namespace
+
+void Surface::setSourcePath(const std::string& path) {
+    auto* kept = new std::string(path);
+    if (cairo_surface_set_user_data(image_, &sourcePathKey, kept, &deletePath) != CAIRO_STATUS_SUCCESS)
+        delete kept;
+}
+
+const std::string* sourcePathOf(cairo_surface_t* image) {
+    return image ? static_cast<const std::string*>(cairo_surface_get_user_data(image, &sourcePathKey))
+                 : nullptr;
+}
+
 void Surface::release() {
     if (--references_ <= 0) delete this;
 }

@@ -5,6 +5,7 @@
 #include "dizrt/native.h"
 #include <cairo.h>
 #include <cstdint>
+#include <string>
 
 namespace diz::bitmap {
 
@@ -23,6 +24,8 @@ public:
     int32_t height() const { return height_; }
     bool transparent() const { return transparent_; }
     cairo_surface_t* image() const { return image_; }
+    // The path the pixels were loaded from, exactly as the program passed it.
+    void setSourcePath(const std::string& path);
 
 private:
     cairo_surface_t* image_;
@@ -31,6 +34,10 @@ private:
     bool transparent_;
     int32_t references_ = 0;
 };
+
+// The load path of an image's pixels, or null when they were not loaded from a file. It is kept with
+// the pixels themselves, so a bitmap fill that outlives its surface still knows it.
+const std::string* sourcePathOf(cairo_surface_t* image);
 
 dz_value makeSurfaceHandle(Surface* surface);
 // The surface a handle names, or null for null or a handle of another kind.

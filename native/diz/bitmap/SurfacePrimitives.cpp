@@ -4,6 +4,7 @@
 #include "bitmap/Pixels.h"
 #include "bitmap/SurfaceFactory.h"
 #include "bridge/ByteArrayBridge.h"
+#include "core/AssetPath.h"
 #include "core/Primitives.h"
 #include "core/Values.h"
 #include <algorithm>
@@ -42,11 +43,15 @@ std::vector<uint8_t> readFile(const std::string& path) {
     return bytes;
 }
 
-// The pixel format codes ask for 16-bit storage on devices that have it; surfaces here are always
-// 32-bit, so every code loads the same way.
+// Relative paths are found against the program's folder, so the program runs the same from any working
+// directory; the surface remembers the path as the program gave it. The pixel format codes ask for
+// 16-bit storage on devices that have it; surfaces here are always 32-bit, so every code loads the same.
 dz_value load(dz_value path, dz_value) {
-    std::vector<uint8_t> bytes = readFile(diz::native::text(path));
-    return bitmap::makeSurfaceHandle(bitmap::decodeImage(bytes.data(), bytes.size()));
+    std::string given = diz::native::text(path);
+    std::vector<uint8_t> bytes = readFile(diz::core::resolveAssetPath(given));
+    Surface* surface = bitmap::decodeImage(bytes.data(), bytes.size());
+    if (surface) surface->setSourcePath(given);
+    return bitmap::makeSurfaceHandle(surface);
 }
 
 // A byte array's bytes: in place for the runtime's byte buffers, through the bridge otherwise.

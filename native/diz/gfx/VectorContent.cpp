@@ -61,6 +61,8 @@ void VectorContent::clear() {
     fillPaint_ = nullptr;
     line_.reset();
     pen_ = {};
+    imageSource_ = nullptr;
+    imagePaint_ = nullptr;
     changed();
 }
 
@@ -69,6 +71,9 @@ void VectorContent::beginFill(Paint paint) {
     // Lines drawn from here on belong above this fill.
     closeStroke();
     if (!paint) return;
+    cairo_surface_t* image = nullptr;
+    if (!imageSource_ && cairo_pattern_get_surface(paint.get(), &image) == CAIRO_STATUS_SUCCESS)
+        if ((imageSource_ = bitmap::sourcePathOf(image))) imagePaint_ = paint;
     fillPaint_ = paint;
     openFill_ = std::make_shared<FillItem>(std::move(paint));
     openFill_->path().moveTo(pen_);

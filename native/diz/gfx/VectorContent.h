@@ -10,6 +10,7 @@
 #include "nodes/NodeContent.h"
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace diz::gfx {
@@ -48,6 +49,8 @@ public:
     void addItem(std::shared_ptr<DrawItem> item);
 
     const Paint& fillPaint() const { return fillPaint_; }
+    // The load path of the first image file this drawing fills with, or null.
+    const std::string* imageSource() const { return imageSource_; }
     const std::optional<LineStyle>& lineStyle() const { return line_; }
 
 private:
@@ -62,6 +65,8 @@ private:
     Paint fillPaint_;
     std::optional<LineStyle> line_;
     nodes::Point pen_;
+    const std::string* imageSource_ = nullptr;
+    Paint imagePaint_; // keeps the pixels, and with them imageSource_, alive
 };
 
 } // namespace diz::gfx

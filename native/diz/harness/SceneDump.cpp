@@ -1,4 +1,5 @@
 #include "harness/SceneDump.h"
+#include "gfx/VectorContent.h"
 #include "nodes/Geometry.h"
 #include <cmath>
 #include <cstdio>
@@ -73,6 +74,11 @@ void appendNode(std::string& out, const nodes::Node& node) {
     appendNumber(out, node.alpha());
     out += node.visible() ? ", \"visible\": true" : ", \"visible\": false";
     out += node.mouseEnabled() ? ", \"mouseEnabled\": true" : ", \"mouseEnabled\": false";
+    if (auto* drawing = dynamic_cast<const gfx::VectorContent*>(node.graphics()))
+        if (const std::string* image = drawing->imageSource()) {
+            out += ", \"image\": ";
+            appendString(out, *image);
+        }
     out += ", \"children\": [";
     for (size_t i = 0; i < node.children().size(); ++i) {
         if (i) out += ", ";

@@ -1,0 +1,55 @@
+#pragma once
+// What the asset tests share: the folder the generator wrote, the manifest reset to its first state,
+// trace lines caught from the system log, and the generator's table of marks.
+#include "diz/installer/AssetRules.h"
+#include "diz/installer/Assets.h"
+#include "support/Json.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <syslog.h>
+#include <vector>
+
+namespace asset_testing {
+
+using diz::installer::Assets;
+
+inline const std::filesystem::path assetFolder = DZ_ASSET_FOLDER;
+
+inline std::vector<uint8_t> fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every id of the list, with its type.
+inline const std::vector<diz::installer::AssetEntry>& entries() {
+    static const auto all = diz::installer::assetEntries();
+    return all;
+}
+
+// The manifest as at start-up: not filled, empty maps.
+struct AssetsFixture : testing::Test {
+    void SetUp() override { Assets::boot(); }
+};
+
+// The system log's lines written while `action` runs, caught from the copy sent to standard error.
+template <class Action> std::string traceOf(Action&& action) {
+    openlog("assets-test", LOG_PERROR, LOG_USER);
+    testing::internal::CaptureStderr();
+    action();
+    std::string lines = testing::internal::GetCapturedStderr();
+    closelog();
+    return lines;
+}
+
+inline const testing_json::Json& marks() {
+    static const testing_json::Json table = [] {
+        std::vector<uint8_t> bytes = fileBytes(assetFolder / "assets/marks.json");
+        return testing_json::JsonReader::parse(std::string(bytes.begin(), bytes.end()));
+    }();
+    return table;
+}
+
+} // namespace asset_testing

@@ -1,0 +1,61 @@
+// Pictures from files on the stage: the scene dump names the file each bitmap shows, and relative ids
+// are found against the program's folder whatever the working directory.
+#include "diz/display/Bitmap.h"
+#include "diz/display/BitmapData.h"
+#include "diz/display/list/DisplayFixture.h"
+#include "diz/installer/AssetTesting.h"
+#include <unistd.h>
+
+using namespace display_testing;
+using diz::display::Bitmap;
+using diz::display::BitmapData;
+using diz::installer::Assets;
+
+namespace {
+
+struct AssetsOnStage : DisplayFixture {
+    void SetUp() override { Assets::boot(); }
+    Bitmap* show(BitmapData* data) {
+        auto* bitmap = new Bitmap(data, nullptr, false);
+        stage->addChild(bitmap);
+        return bitmap;
+    }
+    // The "image" field of each child of the stage, "-" where there is none.
+    std::vector<std::string> images() {
+        std::vector<std::string> found;
+        testing_json::Json tree = scene(stage);
+        for (const auto& child : tree["children"].items) {
+            auto image = child.fields.find("image");
+            found.push_back(image == child.fields.end() ? "-" : image->second.string);
+        }
+        return found;
+    }
+};
+
+TEST_F(AssetsOnStage, DumpNamesTheFileEachBitmapShowsAsThePathWasGiven) {
+    std::string absolute = (asset_testing::assetFolder / "assets/images/ui/ui_left.png").string();
+    show(Assets::getBitmapData("assets/images/ui/tick.png"));
+    show(BitmapData::load(dz::String(absolute)));
+    show(new BitmapData(4, 4));
+    Bitmap* changed = show(Assets::getBitmapData("icon.png"));
+    show(nullptr);
+    EXPECT_EQ(images(),
+              (std::vector<std::string>{"assets/images/ui/tick.png", absolute, "-", "icon.png", "-"}));
+    changed->dizSetBitmapData(new BitmapData(2, 2));
+    EXPECT_EQ(images()[3], "-");
+    changed->dizSetBitmapData(BitmapData::load("assets/images/ui/ui_right.png"));
+    EXPECT_EQ(images()[3], "assets/images/ui/ui_right.png");
+}
+
+TEST_F(AssetsOnStage, RelativeIdsLoadFromAnyWorkingDirectory) {
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir("/"), 0);
+    BitmapData* tick = Assets::getBitmapData("assets/images/ui/tick.png");
+    BitmapData* icon = Assets::getBitmapData("icon.png");
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_EQ(tick->dizGetWidth(), 64);
+    EXPECT_EQ(icon->dizGetWidth(), 64);
+}
+
+} // namespace
