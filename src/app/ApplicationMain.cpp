@@ -1,8 +1,10 @@
 #include "app/ApplicationMain.h"
+#include "app/AssetTable.h"
 #include "diz/Lib.h"
 
 DZ_MEMBERS(ApplicationMain){
     DZ_STATIC_OP(ApplicationMain, main),
+    DZ_STATIC_OP(ApplicationMain, getAsset),
 };
 DZ_DEFINE_CLASS(ApplicationMain, "ApplicationMain", nullptr, nullptr);
 
@@ -14,4 +16,8 @@ void ApplicationMain::main() {
                      dz::Opt<int32_t>{true, diz::Lib::RESIZABLE | diz::Lib::HARDWARE},
                      dz::Opt<dz::String>{true, dz::String("Zeltrin: ponu Lite")},
                      dz::Opt<dz::String>{true, dz::String("com.qarlo.zeltrinponulite")}, nullptr);
+}
+
+dz::Value ApplicationMain::getAsset(dz::String name) {
+    return app::getAsset(name);
 }

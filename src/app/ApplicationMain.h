@@ -8,4 +8,6 @@ public:
     explicit ApplicationMain(dz::EmptyTag e) : Object(e) {}
 
     static void main();
+    // The asset of that id, loaded afresh through the manifest; null for an id that is not listed.
+    static dz::Value getAsset(dz::String name);
 };

@@ -1,4 +1,5 @@
 #include "audio/Mixer.h"
+#include "core/Shutdown.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -96,6 +97,8 @@ bool mixerReady() {
     Mixer& m = mixer();
     if (m.state != State::Closed) return m.state == State::Open;
     m.state = State::Silent;
+    static const bool hooked = (core::addShutdownHook(&shutdownAudio), true);
+    (void)hooked;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No format changes allowed: the mixer converts for the device, so sound data keeps one format.
     if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, deviceBufferFrames, nullptr, 0) != 0) {

@@ -1,4 +1,5 @@
 #include "net/Transfers.h"
+#include "core/Shutdown.h"
 #include "core/Values.h"
 #include <map>
 
@@ -39,6 +40,8 @@ Ticket* ticketOf(dz_value handle) {
 
 void initializeTransfers() {
     Registry& r = registry();
+    static const bool hooked = (core::addShutdownHook(&shutdownTransfers), true);
+    (void)hooked;
     if (!r.curlReady) r.curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (r.curlReady && !r.multi) r.multi = curl_multi_init();
 }

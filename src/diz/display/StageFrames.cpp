@@ -1,6 +1,8 @@
 #include "diz/Timer.h"
 #include "diz/display/Stage.h"
 #include "diz/events/Event.h"
+#include "diz/media/SoundChannel.h"
+#include "diz/net/URLLoader.h"
 
 namespace diz::display {
 
@@ -12,11 +14,13 @@ constexpr double noWake = 315000000.0;
 constexpr double pendingWake = 0.02;
 constexpr double pendingWakePaused = 0.5;
 
-// Sound channels and URL loads, polled between the timers and the frame. Their classes report here
-// once they are part of the engine; until then nothing is ever pending.
-void pollWork() {}
+// Sound channels and URL loads, polled between the timers and the frame.
+void pollWork() {
+    media::SoundChannel::dizPollComplete();
+    net::URLLoader::dizPollData();
+}
 bool workPending() {
-    return false;
+    return media::SoundChannel::dizCompletePending() || net::URLLoader::dizLoadPending();
 }
 
 } // namespace
