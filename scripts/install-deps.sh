@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need; skips what is there.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgc-dev zlib1g-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-          libcairo2-dev libpango1.0-dev libcurl4-openssl-dev fonts-dejavu-core libgtest-dev libgmock-dev
+          libpng-dev libjpeg-dev libcairo2-dev libpango1.0-dev libcurl4-openssl-dev fonts-dejavu-core libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

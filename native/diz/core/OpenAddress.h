@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <spawn.h>
 #include <string>
 #include <string_view>

@@ -46,7 +46,7 @@ void pollDue(window::Run& run) {
 void wait(window::Run& run, double milliseconds) {
     stage::StageHost& stage = *run.stage;
     double target = core::clockSeconds() + milliseconds / 1000.0;
-    while (!run.closed && stage.wakeDeadline() <= target) {
+    while (!run.closed && !window::quitSignalled() && stage.wakeDeadline() <= target) {
         advanceTo(stage.wakeDeadline());
         stage.poll();
         run.afterHandler();

@@ -1,5 +1,6 @@
 #include "harness/Trace.h"
 #include "core/Clock.h"
+#include "harness/JsonEscape.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,35 +44,7 @@ void traceLine(std::string_view event, std::string_view args) {
 }
 
 std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
+    return jsonEscaped(text);
 }
 
 } // namespace diz::harness

@@ -8,7 +8,9 @@ double wakeDelay(double seconds) {
 }
 
 int waitMilliseconds(double deadline, double now, int capMilliseconds) {
-    double milliseconds = std::ceil((deadline - now) * 1000.0);
+    // Rounded up, so the loop does not wake just before the deadline; the allowance keeps rounding
+    // noise in the subtraction from adding a whole millisecond.
+    double milliseconds = std::ceil((deadline - now) * 1000.0 - 1e-6);
     if (!(milliseconds > 0)) return 0;
     if (milliseconds >= capMilliseconds) return capMilliseconds;
     return static_cast<int>(milliseconds);

@@ -38,6 +38,11 @@ protected:
     void run(const std::string& script, const char* title = "T") {
         std::ofstream(dir + "/script") << script;
         setenv("DIZ_SCRIPT", (dir + "/script").c_str(), 1);
+        start(title);
+    }
+
+    // The same run on the real clock (no script).
+    void start(const char* title = "T") {
         dz::Value handler(dz::makeClosure([this](std::span<const dz::Value> args) {
             auto* record = dynamic_cast<dz::Record*>(dz::arg(args, 0).object());
             int type = dz::toInt(record->get("type"));
