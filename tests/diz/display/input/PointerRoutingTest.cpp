@@ -162,3 +162,39 @@ TEST_F(PointerRouting, DraggingFollowsThePointerWithinItsBounds) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace input_testing;
+
+TEST_F(InputStage, ADoubleClickNeedsTwoClicksWithinAQuarterSecondAndTheWheelIsARelease) {
+    Sprite* a = box(stage, 100, 100, 50, 50);
+    a->doubleClickEnabled = true;
+    listen(a, "A", {"click", "doubleClick", "mouseWheel"});
+    auto click = [&] {
+        send(record({{"type", 5}, {"id", idOf(a)}}));
+        send(record({{"type", 7}, {"id", idOf(a)}}));
+    };
+    for (auto [gap, heard] : {std::pair<double, Lines>{0.2, {"click@A", "doubleClick@A"}},
+                              {0.3, {"click@A"}},
+                              {0.25, {"click@A"}}}) {
+        advance(1);
+        click();
+        take();
+        advance(gap);
+        click();
+        EXPECT_EQ(take(), heard) << gap;
+    }
+    std::vector<int32_t> deltas;
+    a->addEventListener("mouseWheel", dz::makeClosure([&](std::span<const dz::Value> args) {
+                            deltas.push_back(static_cast<MouseEvent*>(args[0].object())->delta);
+                            return dz::Value();
+                        }));
+    for (int32_t button : {3, 4, 9})
+        send(record({{"type", 7}, {"id", idOf(a)}, {"value", button}}));
+    send(record({{"type", 5}, {"id", idOf(a)}, {"value", 3}}));
+    EXPECT_EQ(deltas, (std::vector<int32_t>{-1, 1, 1}));
+    EXPECT_EQ(take(), (Lines{"mouseWheel@A", "mouseWheel@A", "mouseWheel@A"}));
+}
+
+} // namespace
