@@ -58,11 +58,17 @@ def main():
     # The image data ends early although every chunk is well formed.
     short = png(4, 3, rows[:1], declared=(4, 3))
     write("short-data.png", short)
+    # Bytes after the closing chunk are not part of the image and do not spoil it.
+    write("trailing-bytes.png", good + b"\x00\xffIEND trailing bytes " * 4)
+    write("no-end-chunk.png", good[:-12])
 
     with open(os.path.join(OUT, "valid.jpg"), "rb") as f:
         jpg = f.read()
     write("zero-length.jpg", b"")
     write("truncated.jpg", jpg[:len(jpg) // 2])
+    write("trailing-bytes.jpg", jpg + b"\xff\xd8 trailing bytes, not part of the image " * 4)
+    write("no-end-marker.jpg", jpg[:-2])
+    write("short-scan.jpg", jpg[:-12])
     segments, rest = jpeg_segments(jpg)
     write("no-quant-table.jpg", b"\xff\xd8" + b"".join(s for m, s in segments if m != 0xDB) + rest)
     sof = bytearray(b"".join(s for m, s in segments))

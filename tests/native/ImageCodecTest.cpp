@@ -49,9 +49,10 @@ TEST(ImageCodec, AlphaBytesReplaceTheImagesAlpha) {
 }
 
 TEST(ImageCodec, BrokenFilesGiveNoSurface) {
-    const char* broken[] = {"zero-length.png", "not-an-image.png",   "truncated.png",   "bad-crc.png",
-                            "absurd-size.png", "huge-size.png",      "short-data.png",  "zero-length.jpg",
-                            "truncated.jpg",   "no-quant-table.jpg", "absurd-size.jpg", "missing.png"};
+    const char* broken[] = {"zero-length.png",  "not-an-image.png",   "truncated.png",   "bad-crc.png",
+                            "absurd-size.png",  "huge-size.png",      "short-data.png",  "zero-length.jpg",
+                            "truncated.jpg",    "no-quant-table.jpg", "absurd-size.jpg", "missing.png",
+                            "no-end-chunk.png", "no-end-marker.jpg",  "short-scan.jpg"};
     for (const char* name : broken) {
         EXPECT_TRUE(call("diz_bitmap_data_load", {fixture(name).c_str(), 0}).isNull()) << name;
         EXPECT_TRUE(call("diz_bitmap_data_from_bytes", {fileBytes(fixture(name)), dz::Value()}).isNull())
@@ -60,6 +61,27 @@ TEST(ImageCodec, BrokenFilesGiveNoSurface) {
     EXPECT_TRUE(call("diz_bitmap_data_load", {dz::Value(), 0}).isNull());
     EXPECT_TRUE(call("diz_bitmap_data_load", {DZ_FIXTURES_DIR, 0}).isNull()) << "a folder";
     EXPECT_TRUE(call("diz_bitmap_data_from_bytes", {dz::Value(), dz::Value()}).isNull());
+}
+
+TEST(ImageCodec, BytesAfterTheImagesEndAreIgnored) {
+    const std::pair<const char*, const char*> cases[] = {{"trailing-bytes.png", "valid.png"},
+                                                         {"trailing-bytes.jpg", "valid.jpg"}};
+    for (const auto& [name, whole] : cases) {
+        dz::Value expected = call("diz_bitmap_data_load", {fixture(whole).c_str(), 0});
+        dz::Value loaded = call("diz_bitmap_data_load", {fixture(name).c_str(), 0});
+        dz::Value fromBytes = call("diz_bitmap_data_from_bytes", {fileBytes(fixture(name)), dz::Value()});
+        ASSERT_FALSE(loaded.isNull()) << name;
+        ASSERT_FALSE(fromBytes.isNull()) << name;
+        int32_t width = dz::toInt(call("diz_bitmap_data_width", {expected}));
+        int32_t height = dz::toInt(call("diz_bitmap_data_height", {expected}));
+        EXPECT_EQ(dz::toInt(call("diz_bitmap_data_width", {loaded})), width) << name;
+        EXPECT_EQ(dz::toInt(call("diz_bitmap_data_height", {loaded})), height) << name;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                EXPECT_EQ(pixel(loaded, x, y), pixel(expected, x, y)) << name << " " << x << "," << y;
+                EXPECT_EQ(pixel(fromBytes, x, y), pixel(expected, x, y)) << name << " " << x << "," << y;
+            }
+    }
 }
 
 TEST(ImageCodec, PngEncodingKeepsEveryPixel) {

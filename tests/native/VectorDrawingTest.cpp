@@ -251,6 +251,19 @@ TEST_F(VectorDrawing, TilesArePlacedScaledTintedAndFaded) {
     EXPECT_FALSE(hits(5, 5));
 }
 
+TEST_F(VectorDrawing, TintedTilesOfAnyRectangleReachNoFurtherThanTheImage) {
+    dz::Value sheet = call("diz_tilesheet_create", {surface(4, 2, 0xFFFFFFFF)});
+    for (dz::Record* r : {rect(0, 0, 1e300, 1e300), rect(0, 0, INT32_MAX, INT32_MAX),
+                          rect(-1e300, 0, std::nan(""), 2), rect(0, 0, 4, 2)})
+        call("diz_tilesheet_add_rect", {sheet, r, dz::Value()});
+    auto* data = new dz::FloatArray{0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 1,
+                                    0, 0, 2, 1, 1, 0, 0, 1, 0, 0, 3, 1, 1, 0, 0, 1};
+    gfx("diz_gfx_draw_tiles", {sheet, data, 1 | 4 | 8});
+    dz::Value s = render(8, 8);
+    EXPECT_EQ(pixel(s, 1, 1), 0xFFFF0000u);
+    EXPECT_EQ(pixel(s, 5, 5), 0u);
+}
+
 TEST_F(VectorDrawing, BadValuesDrawNothingAndBreakNothing) {
     double nan = std::nan("");
     gfx("diz_gfx_begin_fill", {0xFF0000, 1.0});

@@ -6,14 +6,22 @@ namespace diz::bitmap {
 
 namespace {
 
-// Trims the area and the target position together so both lie on their surfaces.
+// Trims the area and the target position together so both lie on their surfaces. Positions may be
+// anywhere in the 32-bit range, so the arithmetic is done in 64 bits.
 bool clipCopy(const Surface& source, PixelArea& area, const Surface& target, int32_t& toX, int32_t& toY) {
     auto trim = [](int32_t& from, int32_t& to, int32_t& size, int32_t sourceSize, int32_t targetSize) {
-        int32_t shift = std::max({0, -from, -to});
-        from += shift;
-        to += shift;
-        size -= shift;
-        size = std::min({size, sourceSize - from, targetSize - to});
+        int64_t f = from, t = to;
+        int64_t shift = std::max({int64_t(0), -f, -t});
+        f += shift;
+        t += shift;
+        int64_t kept = std::min({int64_t(size) - shift, sourceSize - f, targetSize - t});
+        if (kept <= 0) {
+            size = 0;
+            return;
+        }
+        from = static_cast<int32_t>(f);
+        to = static_cast<int32_t>(t);
+        size = static_cast<int32_t>(kept);
     };
     trim(area.x, toX, area.width, source.width(), target.width());
     trim(area.y, toY, area.height, source.height(), target.height());
@@ -65,7 +73,7 @@ void copyArea(const Surface& source, PixelArea area, Surface& target, int32_t to
 
 void fillArea(Surface& surface, PixelArea area, uint32_t argb) {
     if (area.isEmpty()) return;
-    uint32_t word = surface.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
+    uint32_t word = storedPixel(surface, argb);
     beginPixelAccess(surface);
     // One row is filled word by word and copied to the others, which the C library does far faster than
     // a loop of single stores.

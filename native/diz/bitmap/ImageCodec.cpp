@@ -1,4 +1,5 @@
 #include "bitmap/ImageCodec.h"
+#include "bitmap/ImageDecode.h"
 #include "bitmap/ImageHeader.h"
 #include "bitmap/Pixels.h"
 #include "bitmap/SurfaceFactory.h"
@@ -17,24 +18,15 @@ struct SdlSurfaceDeleter {
 };
 using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
-SdlSurface decodeToArgb(const uint8_t* bytes, size_t length, ImageFormat format) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    if (!source) return nullptr;
-    SdlSurface loaded(IMG_LoadTyped_RW(source, 1, format == ImageFormat::Png ? "PNG" : "JPG"));
-    if (!loaded) return nullptr;
-    return SdlSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-void storePixels(const SDL_Surface& from, Surface& to, const uint8_t* alpha) {
+void storePixels(const DecodedImage& from, Surface& to, const uint8_t* alpha) {
     beginPixelAccess(to);
     for (int32_t y = 0; y < to.height(); ++y) {
-        auto* source =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from.pixels) + y * from.pitch);
+        const uint32_t* source = &from.pixels[size_t(y) * from.width];
         uint32_t* target = pixelRow(to, y);
         for (int32_t x = 0; x < to.width(); ++x) {
             uint32_t argb = source[x];
-            if (alpha) argb = (argb & 0xFFFFFF) | uint32_t(alpha[y * to.width() + x]) << 24;
-            target[x] = to.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
+            if (alpha) argb = (argb & 0xFFFFFF) | uint32_t(alpha[size_t(y) * to.width() + x]) << 24;
+            target[x] = storedPixel(to, argb);
         }
     }
     endPixelWrite(to);
@@ -99,12 +91,12 @@ std::vector<uint8_t> encodeJpeg(const Surface& surface, double quality) {
 Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha, size_t alphaLength) {
     auto header = readImageHeader(bytes, length);
     if (!header || !acceptableSize(header->width, header->height)) return nullptr;
-    SdlSurface argb = decodeToArgb(bytes, length, header->format);
-    if (!argb || argb->w != header->width || argb->h != header->height) return nullptr;
-    bool alphaFits = alpha && alphaLength >= static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h);
+    auto image = header->format == ImageFormat::Png ? decodePng(bytes, length) : decodeJpeg(bytes, length);
+    if (!image || image->width != header->width || image->height != header->height) return nullptr;
+    bool alphaFits = alpha && alphaLength >= image->pixels.size();
     bool transparent = header->format == ImageFormat::Png || alphaFits;
-    Surface* surface = createSurface(argb->w, argb->h, transparent);
-    if (surface) storePixels(*argb, *surface, alphaFits ? alpha : nullptr);
+    Surface* surface = createSurface(image->width, image->height, transparent);
+    if (surface) storePixels(*image, *surface, alphaFits ? alpha : nullptr);
     return surface;
 }
 

@@ -1,5 +1,4 @@
 #include "bitmap/ImageHeader.h"
-#include <algorithm>
 #include <cstring>
 
 namespace diz::bitmap {
@@ -15,12 +14,10 @@ uint32_t bigEndian16(const uint8_t* p) {
 
 constexpr uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// The first chunk must be the 13-byte header and the file must end with the closing chunk, so a file
-// cut anywhere after its header is recognised before decoding.
+// The first chunk must be the 13-byte header.
 std::optional<ImageHeader> readPng(const uint8_t* bytes, size_t length) {
-    if (length < 8 + 25 + 12 || std::memcmp(bytes + 12, "IHDR", 4) != 0 || bigEndian32(bytes + 8) != 13)
+    if (length < 8 + 25 || std::memcmp(bytes + 12, "IHDR", 4) != 0 || bigEndian32(bytes + 8) != 13)
         return std::nullopt;
-    if (std::memcmp(bytes + length - 8, "IEND", 4) != 0) return std::nullopt;
     return ImageHeader{ImageFormat::Png, bigEndian32(bytes + 16), bigEndian32(bytes + 20)};
 }
 
@@ -28,12 +25,8 @@ bool isStartOfFrame(uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-// Walks the marker segments up to the frame header; the file must also carry its end marker, since
-// the decoder would otherwise fill a cut-off image with grey rather than fail.
+// Walks the marker segments up to the frame header.
 std::optional<ImageHeader> readJpeg(const uint8_t* bytes, size_t length) {
-    const uint8_t endMarker[] = {0xFF, 0xD9};
-    const uint8_t* tail = bytes + length - std::min<size_t>(length, 64);
-    if (std::search(tail, bytes + length, endMarker, endMarker + 2) == bytes + length) return std::nullopt;
     size_t at = 2;
     while (at + 4 <= length) {
         if (bytes[at] != 0xFF) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "bridge/ByteArrayBridge.h"
 #include "core/Primitives.h"
 #include "display/ValueObjects.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,20 +56,39 @@ dz_value setPixelRgba(dz_value handle, dz_value x, dz_value y, dz_value colour) 
     return dz_null();
 }
 
-// Blocks are laid out row by row over the rectangle as given, `width` pixels a row; positions off the
-// surface read as 0 and are skipped when written.
-struct Layout {
-    int32_t x = 0, y = 0, rowWidth = 0;
-    bool usable() const { return rowWidth > 0; }
-    int32_t pixelX(int64_t i) const { return x + static_cast<int32_t>(i % rowWidth); }
-    int32_t pixelY(int64_t i) const { return y + static_cast<int32_t>(i / rowWidth); }
+// A block is the rectangle's first `count` pixels laid out row by row, `columns` to a row, from its
+// rounded top-left corner. The count is the program's (width times height, truncated), so a block
+// covers exactly the rectangle and consumes exactly what the program's cursor moves past.
+struct Block {
+    int64_t x = 0, y = 0, columns = 0, count = 0;
 };
 
-Layout layoutOf(dz_value rect) {
+Block blockOf(dz_value rect, double bytesPerPixel) {
     auto r = diz::display::readRect(rect);
-    if (!r || !std::isfinite(r->x) || !std::isfinite(r->y) || !(r->width >= 1 && r->width < 1e9)) return {};
-    return {static_cast<int32_t>(std::lround(r->x)), static_cast<int32_t>(std::lround(r->y)),
-            static_cast<int32_t>(r->width)};
+    if (!r || !std::isfinite(r->x) || !std::isfinite(r->y) || !(r->width >= 1) || !(r->height > 0)) return {};
+    // A size the program cannot count in 32 bits counts as nothing there, so it covers nothing here.
+    double bytes = std::trunc(r->width * r->height * bytesPerPixel);
+    if (!(bytes < 2147483648.0)) return {};
+    static constexpr double maxPosition = 1e12, maxColumns = 2147483647.0;
+    auto position = [](double v) {
+        return static_cast<int64_t>(std::clamp(std::round(v), -maxPosition, maxPosition));
+    };
+    return {position(r->x), position(r->y), static_cast<int64_t>(std::min(r->width, maxColumns)),
+            static_cast<int64_t>(bytes / bytesPerPixel)};
+}
+
+// Calls visit(index, x, y) for each of the block's first `limit` pixels that lies on the surface.
+template <class Visit> void forEachOnSurface(const Surface& s, const Block& b, int64_t limit, Visit visit) {
+    int64_t count = std::min(b.count, limit);
+    if (b.columns <= 0 || count <= 0) return;
+    int64_t rows = (count + b.columns - 1) / b.columns;
+    int64_t firstRow = std::max<int64_t>(0, -b.y), endRow = std::min<int64_t>(rows, s.height() - b.y);
+    int64_t firstColumn = std::max<int64_t>(0, -b.x),
+            endColumn = std::min<int64_t>(b.columns, s.width() - b.x);
+    for (int64_t row = firstRow; row < endRow; ++row)
+        for (int64_t column = firstColumn; column < endColumn && row * b.columns + column < count; ++column)
+            visit(row * b.columns + column, static_cast<int32_t>(b.x + column),
+                  static_cast<int32_t>(b.y + row));
 }
 
 // Pixels of the part of the rectangle on the surface, four bytes each: alpha, red, green, blue.
@@ -94,38 +114,44 @@ dz_value getPixels(dz_value handle, dz_value rect) {
 
 dz_value setBytes(dz_value handle, dz_value rect, dz_value bytes, dz_value offset) {
     Surface* s = surfaceFrom(handle);
-    Layout layout = layoutOf(rect);
     int32_t length = 0;
     const uint8_t* data = dz_bytes_data(bytes, &length);
     int32_t start = dz_to_int(offset);
-    if (!s || !layout.usable() || !data || start < 0 || start > length) return dz_null();
+    if (!s || !data || start < 0 || start > length) return dz_null();
     const uint8_t* in = data + start;
-    int64_t pixels = (length - start) / 4;
-    for (int64_t i = 0; i < pixels; ++i, in += 4)
-        bitmap::writePixel(*s, layout.pixelX(i), layout.pixelY(i),
-                           uint32_t(in[0]) << 24 | uint32_t(in[1]) << 16 | uint32_t(in[2]) << 8 | in[3]);
+    bitmap::beginPixelAccess(*s);
+    forEachOnSurface(*s, blockOf(rect, 4), (length - start) / 4, [&](int64_t i, int32_t x, int32_t y) {
+        const uint8_t* p = in + i * 4;
+        bitmap::pixelRow(*s, y)[x] =
+            bitmap::storedPixel(*s, uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+    });
+    bitmap::endPixelWrite(*s);
     return dz_null();
 }
 
 dz_value getArray(dz_value handle, dz_value rect, dz_value array) {
     const Surface* s = surfaceFrom(handle);
-    Layout layout = layoutOf(rect);
     int32_t length = 0;
     int32_t* out = dz_array_int_data(array, &length);
-    if (!s || !layout.usable() || !out) return dz_null();
-    for (int32_t i = 0; i < length; ++i)
-        out[i] = static_cast<int32_t>(bitmap::readPixel(*s, layout.pixelX(i), layout.pixelY(i)));
+    if (!s || !out) return dz_null();
+    Block block = blockOf(rect, 1);
+    std::fill_n(out, std::clamp<int64_t>(block.count, 0, length), 0);
+    forEachOnSurface(*s, block, length, [&](int64_t i, int32_t x, int32_t y) {
+        out[i] = static_cast<int32_t>(bitmap::readPixel(*s, x, y));
+    });
     return dz_null();
 }
 
 dz_value setArray(dz_value handle, dz_value rect, dz_value array) {
     Surface* s = surfaceFrom(handle);
-    Layout layout = layoutOf(rect);
     int32_t length = 0;
     const int32_t* in = dz_array_int_data(array, &length);
-    if (!s || !layout.usable() || !in) return dz_null();
-    for (int32_t i = 0; i < length; ++i)
-        bitmap::writePixel(*s, layout.pixelX(i), layout.pixelY(i), in[i]);
+    if (!s || !in) return dz_null();
+    bitmap::beginPixelAccess(*s);
+    forEachOnSurface(*s, blockOf(rect, 1), length, [&](int64_t i, int32_t x, int32_t y) {
+        bitmap::pixelRow(*s, y)[x] = bitmap::storedPixel(*s, static_cast<uint32_t>(in[i]));
+    });
+    bitmap::endPixelWrite(*s);
     return dz_null();
 }
 

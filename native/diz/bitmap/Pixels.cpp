@@ -67,10 +67,14 @@ uint32_t readPixel(const Surface& surface, int32_t x, int32_t y) {
     return surface.transparent() ? unpremultiply(stored) : (stored | 0xFF000000u);
 }
 
+uint32_t storedPixel(const Surface& surface, uint32_t argb) {
+    return surface.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
+}
+
 void writePixel(Surface& surface, int32_t x, int32_t y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= surface.width() || y >= surface.height()) return;
     beginPixelAccess(surface);
-    pixelRow(surface, y)[x] = surface.transparent() ? premultiply(argb) : (argb | 0xFF000000u);
+    pixelRow(surface, y)[x] = storedPixel(surface, argb);
     endPixelWrite(surface);
 }
 

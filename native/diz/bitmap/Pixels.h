@@ -25,6 +25,8 @@ uint32_t* pixelRow(const Surface& surface, int32_t y);
 
 // A pixel in straight ARGB; 0 outside the surface. An opaque surface always answers alpha 0xFF.
 uint32_t readPixel(const Surface& surface, int32_t x, int32_t y);
+// The stored word for a straight ARGB pixel.
+uint32_t storedPixel(const Surface& surface, uint32_t argb);
 // Writes a straight ARGB pixel; outside the surface nothing changes. An opaque surface keeps alpha 0xFF.
 void writePixel(Surface& surface, int32_t x, int32_t y, uint32_t argb);
 

@@ -43,7 +43,12 @@ namespace {
 
 // The tile's pixels with each colour channel multiplied, as a new image the caller destroys.
 cairo_surface_t* tinted(cairo_surface_t* image, const nodes::Rect& r, double red, double green, double blue) {
-    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    // A tile reaches no further than the image, whatever its rectangle says.
+    auto side = [](double v, int limit) {
+        return v > 0 ? static_cast<int>(std::min(v, static_cast<double>(limit))) : 0;
+    };
+    int w = side(r.width, cairo_image_surface_get_width(image));
+    int h = side(r.height, cairo_image_surface_get_height(image));
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
     cairo_t* cr = cairo_create(copy);
     cairo_set_source_surface(cr, image, -r.x, -r.y);

@@ -124,6 +124,35 @@ void Node::rebuildMatrix() {
     placementChanged();
 }
 
+// An axis whose scale is 0 has lost its direction in the matrix; the rotation still gives it.
+Affine Node::axes() const {
+    Affine turn = Affine::scaleRotate(1, 1, rotation_);
+    Affine m;
+    if (scaleX_ != 0) {
+        m.a = matrix_.a / scaleX_;
+        m.b = matrix_.b / scaleX_;
+    } else {
+        m.a = turn.a;
+        m.b = turn.b;
+    }
+    if (scaleY_ != 0) {
+        m.c = matrix_.c / scaleY_;
+        m.d = matrix_.d / scaleY_;
+    } else {
+        m.c = turn.c;
+        m.d = turn.d;
+    }
+    return m;
+}
+
+void Node::setScales(double scaleX, double scaleY) {
+    Affine unit = axes();
+    matrix_ = {unit.a * scaleX, unit.b * scaleX, unit.c * scaleY, unit.d * scaleY, matrix_.tx, matrix_.ty};
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    placementChanged();
+}
+
 // Scale and rotation are read back from a matrix as the lengths of its columns and the angle of the
 // first; a mirrored matrix shows as a negative vertical scale.
 void Node::setMatrix(const Affine& m) {

@@ -71,6 +71,10 @@ public:
     double rotation() const { return rotation_; }
     void setScaleX(double s);
     void setScaleY(double s);
+    // The matrix's linear part with both scales taken out: the directions of the node's own axes.
+    Affine axes() const;
+    // New scales along the node's own axes; the axes keep their directions, so a skew survives.
+    void setScales(double scaleX, double scaleY);
     void setRotation(double degrees);
     const Affine& matrix() const { return matrix_; }
     void setMatrix(const Affine& m);

@@ -123,6 +123,37 @@ TEST(BitmapData, SetPixelsNeedsEnoughBytesAndSendsItsOffset) {
     EXPECT_EQ(bytes->position, 20);
 }
 
+TEST(BitmapData, ConsecutiveSetPixelsTakeSuccessiveBytesAndOnlyTheirRectangles) {
+    auto* b = new BitmapData(4, 4, {}, colour(0));
+    auto* bytes = new ByteArray(64);
+    bytes->length = 64;
+    for (int32_t i = 0; i < 64; ++i)
+        bytes->b[i] = static_cast<uint8_t>(i % 4 == 0 ? 0xFF : i / 4);
+    b->setPixels(new Rectangle(0, 0, 2, 2), bytes);
+    EXPECT_EQ(bytes->position, 16);
+    b->setPixels(new Rectangle(2, 2, 2, 2), bytes);
+    EXPECT_EQ(bytes->position, 32);
+    const char* rows[] = {"01..", "23..", "..45", "..67"};
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            char c = rows[y][x];
+            uint32_t n = c == '.' ? 0 : static_cast<uint32_t>(c - '0');
+            uint32_t expected = c == '.' ? 0 : 0xFF000000u | n * 0x010101u;
+            EXPECT_EQ(pixel(b, x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(BitmapData, ScrollAtTheIntegerLimitsLeavesThePictureWhole) {
+    auto* b = new BitmapData(3, 3, {}, colour(0xFF102030));
+    for (int32_t offset : {INT32_MIN, INT32_MAX}) {
+        b->scroll(offset, 0);
+        b->scroll(0, offset);
+        b->scroll(offset, offset);
+    }
+    EXPECT_EQ(pixel(b, 0, 0), 0xFF102030u);
+    EXPECT_EQ(pixel(b, 2, 2), 0xFF102030u);
+}
+
 TEST(BitmapData, VectorsCheckTheirCountBeforeSending) {
     auto* b = new BitmapData(4, 4);
     Recorder setArray(BitmapData::diz_bitmap_data_set_array);

@@ -63,6 +63,40 @@ TEST_F(DisplayObjects, RotationIsInDegreesAndSizeScales) {
     EXPECT_EQ(empty->dizGetScaleX(), 1);
 }
 
+// Width and height read the extent in the parent's space, so setting either gives that extent
+// whatever the rotation, scale or skew.
+TEST_F(DisplayObjects, SizeSetOnATurnedOrSkewedObjectReadsBack) {
+    struct Case {
+        double rotation, scaleX, skew;
+        bool width;
+        double value;
+    } cases[] = {
+        {90, 1, 0, true, 100},  {90, 1, 0, false, 30},  {30, 1, 0, true, 250},   {30, 2, 0, false, 40},
+        {45, 1, 0, true, 300},  {45, 1, 0, false, 20},  {45, -1, 0, true, 20},   {0, 1, 0.5, true, 200},
+        {0, 1, 0.5, false, 10}, {30, 1, 0.5, true, 60}, {89.9, 1, 0, true, 100}, {-30, 0, 0, false, 80},
+    };
+    for (const auto& c : cases) {
+        auto* s = box(new Sprite(), 100, 50);
+        s->dizSetRotation(c.rotation);
+        s->dizSetScaleX(c.scaleX);
+        if (c.skew != 0) {
+            auto* m = s->dizGetMatrix();
+            m->c += c.skew;
+            s->dizSetMatrix(m);
+        }
+        double rotation = s->dizGetRotation();
+        if (c.width)
+            s->dizSetWidth(c.value);
+        else
+            s->dizSetHeight(c.value);
+        std::string what =
+            std::to_string(c.rotation) + (c.width ? " width " : " height ") + std::to_string(c.value);
+        EXPECT_NEAR(c.width ? s->dizGetWidth() : s->dizGetHeight(), c.value, 1e-9) << what;
+        EXPECT_NEAR(s->dizGetRotation(), rotation, 1e-9) << what;
+        if (c.skew != 0) EXPECT_NE(s->dizGetMatrix()->c, 0) << what << ": the skew survives";
+    }
+}
+
 TEST_F(DisplayObjects, KeepCopiesOfScrollRectAndGrid) {
     auto* s = new Sprite();
     EXPECT_EQ(s->dizGetScrollRect(), nullptr);

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace diz::bitmap {
+
+// A decoded picture: straight 0xAARRGGBB pixels, row by row.
+struct DecodedImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// Each decoder reads up to the image's own end and ignores whatever follows it. Null when the decoder
+// reports missing or corrupt data (a JPEG that ends early is only warned about by its decoder, which
+// would finish it in grey; that warning counts as damage too) or a size beyond the surface limits.
+std::optional<DecodedImage> decodePng(const uint8_t* bytes, size_t length);
+std::optional<DecodedImage> decodeJpeg(const uint8_t* bytes, size_t length);
+
+} // namespace diz::bitmap
