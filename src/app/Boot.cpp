@@ -1,5 +1,8 @@
 #include "app/Boot.h"
+#include "app/ApplicationMain.h"
+#include "diz/Lib.h"
 #include "diz/Loader.h"
+#include "diz/Timer.h"
 #include "diz/display/Bitmap.h"
 #include "diz/display/BitmapData.h"
 #include "diz/display/BlendMode.h"
@@ -14,13 +17,19 @@
 #include "diz/display/InterpolationMethod.h"
 #include "diz/display/JointStyle.h"
 #include "diz/display/LineScaleMode.h"
+#include "diz/display/ManagedStage.h"
 #include "diz/display/MovieClip.h"
 #include "diz/display/PixelSnapping.h"
 #include "diz/display/Shape.h"
 #include "diz/display/SpreadMethod.h"
 #include "diz/display/Sprite.h"
 #include "diz/display/Stage.h"
+#include "diz/display/StageAlign.h"
+#include "diz/display/StageDisplayState.h"
+#include "diz/display/StageQuality.h"
+#include "diz/display/StageScaleMode.h"
 #include "diz/display/Tilesheet.h"
+#include "diz/display/TouchInfo.h"
 #include "diz/display/TriangleCulling.h"
 #include "diz/errors/EOFError.h"
 #include "diz/errors/Error.h"
@@ -58,10 +67,13 @@
 #include "diz/text/TextFieldAutoSize.h"
 #include "diz/text/TextFieldType.h"
 #include "diz/text/TextFormat.h"
+#include "diz/ui/Multitouch.h"
+#include "diz/ui/MultitouchInputMode.h"
 #include "diz/utils/ByteArray.h"
 #include "diz/utils/Endian.h"
 #include "diz/utils/IDataInput.h"
 #include "diz/utils/WeakRef.h"
+#include "diz/webos/WebOS.h"
 #include "dizrt/Registry.h"
 #include <iterator>
 
@@ -100,7 +112,13 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::display::Sprite::info,
     &diz::display::MovieClip::info,
     &diz::display::Shape::info,
+    &diz::display::StageAlign::info,
+    &diz::display::StageDisplayState::info,
+    &diz::display::StageQuality::info,
+    &diz::display::StageScaleMode::info,
+    &diz::display::TouchInfo::info,
     &diz::display::Stage::info,
+    &diz::display::ManagedStage::info,
     &diz::utils::WeakRef::info,
     &diz::utils::Endian::info,
     &diz::utils::IDataInput::info,
@@ -137,12 +155,19 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::filters::BitmapFilter::info,
     &diz::text::TextField::info,
     &diz::installer::Assets::info,
+    &diz::Timer::info,
+    &diz::Lib::info,
+    &diz::ui::MultitouchInputMode::info,
+    &diz::ui::Multitouch::info,
+    &diz::webos::WebOS::info,
+    &ApplicationMain::info,
 };
 
 // The early steps, after every registration and before any static initialisation. The multitouch
 // statics belong first, before the bridge. The bridge's binding is the run's first lookup of the
 // native library, so a missing library ends start-up here.
 void runEarlySteps() {
+    diz::ui::Multitouch::setEarlyStatics();
     diz::utils::ByteArray::initBridge();
 }
 

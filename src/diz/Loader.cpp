@@ -16,8 +16,8 @@ constexpr const char* nativeFolder = "lib";
 } // namespace
 
 DZ_MEMBERS(Loader){
-    DZ_STATIC(Loader, moduleInit),        DZ_STATIC(Loader, moduleName),   DZ_STATIC_OP(Loader, load),
-    DZ_STATIC_OP(Loader, tryLoad),        DZ_STATIC_OP(Loader, sysName),   DZ_STATIC_OP(Loader, loaderTrace),
+    DZ_STATIC(Loader, moduleInit),          DZ_STATIC(Loader, moduleName), DZ_STATIC_OP(Loader, load),
+    DZ_STATIC_OP(Loader, tryLoad),          DZ_STATIC_OP(Loader, sysName), DZ_STATIC_OP(Loader, loaderTrace),
     DZ_STATIC_OP(Loader, findInstalledLib),
 };
 DZ_DEFINE_CLASS(Loader, "diz.Loader", nullptr, &Loader::boot);
@@ -63,7 +63,9 @@ dz::Function* Loader::tryLoad(dz::String library, dz::String name, int32_t argc)
     }
 }
 
-dz::String Loader::sysName() { return dz::systemName(); }
+dz::String Loader::sysName() {
+    return dz::systemName();
+}
 
 void Loader::loaderTrace(dz::String message) {
     if (dz::getEnv("DIZ_LOAD_DEBUG").isNull()) return;

@@ -1,5 +1,6 @@
 #include "harness/Trace.h"
 #include "core/Clock.h"
+#include "harness/JsonEscape.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,17 +8,25 @@ namespace diz::harness {
 
 namespace {
 
+// Opened again when DIZ_TRACE names another file, so one process can run several traced runs.
 FILE* traceFile() {
-    static FILE* file = [] {
-        const char* path = std::getenv("DIZ_TRACE");
-        return path && *path ? std::fopen(path, "a") : nullptr;
-    }();
+    static FILE* file = nullptr;
+    static std::string openPath;
+    const char* path = std::getenv("DIZ_TRACE");
+    std::string wanted = path ? path : "";
+    if (wanted != openPath) {
+        if (file) std::fclose(file);
+        openPath = wanted;
+        file = wanted.empty() ? nullptr : std::fopen(wanted.c_str(), "a");
+    }
     return file;
 }
 
 } // namespace
 
-bool traceEnabled() { return traceFile() != nullptr; }
+bool traceEnabled() {
+    return traceFile() != nullptr;
+}
 
 void traceLine(std::string_view event, std::string_view args) {
     FILE* file = traceFile();
@@ -35,25 +44,7 @@ void traceLine(std::string_view event, std::string_view args) {
 }
 
 std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
+    return jsonEscaped(text);
 }
 
 } // namespace diz::harness

@@ -1,0 +1,128 @@
+#include "harness/ScriptRun.h"
+#include "core/Clock.h"
+#include "harness/SceneDump.h"
+#include "harness/Screenshot.h"
+#include "harness/Script.h"
+#include "harness/ScriptReader.h"
+#include "window/QuitSignals.h"
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace diz::harness {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Written under a temporary name and renamed, so a reader never sees a half-written file.
+template <class Write> bool replaceFile(const std::string& path, Write write) {
+    std::string temporary = path + ".tmp" + std::to_string(getpid());
+    if (write(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    std::fprintf(stderr, "DIZ_SCRIPT: cannot write %s\n", path.c_str());
+    return false;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return bool(out.flush());
+}
+
+void advanceTo(double time) {
+    double now = core::clockSeconds();
+    if (time > now) core::advanceVirtualClock(time - now);
+}
+
+void pollDue(window::Run& run) {
+    stage::StageHost& stage = *run.stage;
+    while (!run.closed && stage.wakeDeadline() <= core::clockSeconds()) {
+        stage.poll();
+        run.afterHandler();
+    }
+}
+
+void wait(window::Run& run, double milliseconds) {
+    stage::StageHost& stage = *run.stage;
+    double target = core::clockSeconds() + milliseconds / 1000.0;
+    while (!run.closed && !window::quitSignalled() && stage.wakeDeadline() <= target) {
+        advanceTo(stage.wakeDeadline());
+        stage.poll();
+        run.afterHandler();
+    }
+    advanceTo(target);
+}
+
+void execute(window::Run& run, const ScriptCommand& command) {
+    stage::StageHost& stage = *run.stage;
+    switch (command.kind) {
+    case Kind::Skip:
+        return;
+    case Kind::Wait:
+        wait(run, command.milliseconds);
+        return;
+    case Kind::Touch:
+        stage.deliver(
+            input::touchEvent(stage, command.action, command.id, command.x, command.y, command.primary));
+        break;
+    case Kind::Mouse:
+        stage.deliver(input::mouseEvent(stage, command.action, command.x, command.y));
+        break;
+    case Kind::Key:
+        stage.deliver(input::keyEvent(stage, command.action == input::PointerAction::Down, command.id,
+                                      command.charCode));
+        break;
+    case Kind::Activate:
+    case Kind::Deactivate:
+        run.active = command.kind == Kind::Activate;
+        stage.deliver({.type = run.active ? stage::etActivate : stage::etDeactivate});
+        break;
+    case Kind::Resize:
+        stage.node().resize(command.width, command.height);
+        stage.deliver({.type = stage::etResize, .x = double(command.width), .y = double(command.height)});
+        break;
+    case Kind::Screenshot:
+        replaceFile(command.path,
+                    [&](const std::string& file) { return writeScreenshot(stage.node(), file); });
+        return;
+    case Kind::Dump:
+        replaceFile(command.path,
+                    [&](const std::string& file) { return writeText(file, dumpScene(stage.node())); });
+        return;
+    case Kind::Quit:
+        run.sendQuit();
+        return;
+    }
+    run.afterHandler();
+}
+
+void endWithQuit(window::Run& run) {
+    if (!run.closed) run.sendQuit();
+    run.close();
+}
+
+} // namespace
+
+void runScript(window::Run& run, const std::string& path) {
+    ScriptReader reader(path);
+    std::string line;
+    while (!run.closed) {
+        pollDue(run);
+        if (run.closed || window::quitSignalled()) break;
+        ScriptReader::Status status = reader.next(line);
+        if (status == ScriptReader::Status::Failed)
+            std::fprintf(stderr, "DIZ_SCRIPT line %d: cannot read %s\n", reader.lineNumber() + 1,
+                         path.c_str());
+        if (status != ScriptReader::Status::Line) break;
+        std::optional<ScriptCommand> command = parseScriptLine(line);
+        if (!command) {
+            std::fprintf(stderr, "DIZ_SCRIPT line %d: malformed: %s\n", reader.lineNumber(), line.c_str());
+            break;
+        }
+        execute(run, *command);
+    }
+    endWithQuit(run);
+}
+
+} // namespace diz::harness

@@ -1,0 +1,54 @@
+#include "window/Run.h"
+#include "window/SdlWindow.h"
+
+namespace diz::window {
+
+namespace {
+Run* current = nullptr;
+}
+
+void Run::close() {
+    closed = true;
+    if (stage) stage->stop();
+}
+
+void Run::afterHandler() {
+    if (!stage) return;
+    stage->deliverQueued();
+    if (stage->takeFramePending() && window) window->present(stage->node().frame());
+}
+
+void Run::sendQuit() {
+    // With no handler nothing could answer the quit, so the run ends here.
+    if (!stage || !stage->hasHandler()) {
+        close();
+        return;
+    }
+    stage->deliver({.type = stage::etQuit});
+    afterHandler();
+}
+
+Run* currentRun() {
+    return current;
+}
+void setCurrentRun(Run* run) {
+    current = run;
+}
+
+bool runIsWindowed() {
+    return current && current->window && !current->scripted;
+}
+
+void requestRedraw() {
+    if (current && current->stage) current->stage->queue({.type = stage::etRedraw});
+}
+
+void showCursor(bool show) {
+    if (current && current->window) current->window->showCursor(show);
+}
+
+} // namespace diz::window
+
+extern "C" __attribute__((visibility("default"))) int diz_run_is_windowed(void) {
+    return diz::window::runIsWindowed();
+}

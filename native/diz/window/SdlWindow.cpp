@@ -1,0 +1,95 @@
+#include "window/SdlWindow.h"
+#include "window/Run.h"
+#include <SDL_image.h>
+
+namespace diz::window {
+
+namespace {
+
+constexpr int fullscreenFlag = 1;
+constexpr int borderlessFlag = 2;
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, const std::string& title) {
+    // Our own SIGINT and SIGTERM handlers send the quit record; SDL must not replace them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
+    if (flags & fullscreenFlag) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (flags & borderlessFlag) windowFlags |= SDL_WINDOW_BORDERLESS;
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, windowFlags);
+    if (!window->window_) return nullptr;
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
+    if (!window->renderer_)
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->renderer_) return nullptr;
+    // White until the program draws its first frame.
+    SDL_SetRenderDrawColor(window->renderer_, 255, 255, 255, 255);
+    window->refresh();
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::present(cairo_surface_t* frame) {
+    cairo_surface_flush(frame);
+    int width = cairo_image_surface_get_width(frame);
+    int height = cairo_image_surface_get_height(frame);
+    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                     height);
+        textureWidth_ = width;
+        textureHeight_ = height;
+    }
+    if (texture_)
+        SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame),
+                          cairo_image_surface_get_stride(frame));
+    refresh();
+}
+
+void SdlWindow::refresh() {
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+        SDL_Rect area = {0, 0, textureWidth_, textureHeight_};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::showCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::setIcon(SDL_Surface* icon) {
+    if (icon) SDL_SetWindowIcon(window_, icon);
+}
+
+void SdlWindow::wait(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+std::optional<SDL_Event> SdlWindow::nextEvent() {
+    SDL_Event event;
+    if (SDL_PollEvent(&event)) return event;
+    return std::nullopt;
+}
+
+void setWindowIcon(const std::string& path) {
+    Run* run = currentRun();
+    if (!run || !run->window) return;
+    if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+        run->window->setIcon(icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+} // namespace diz::window

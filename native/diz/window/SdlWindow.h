@@ -1,0 +1,44 @@
+#pragma once
+#include <SDL.h>
+#include <cairo.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The main window: an SDL window whose content is the stage's frame image, copied into a texture of
+// the same size and shown at the top left, one window pixel per stage pixel.
+namespace diz::window {
+
+class SdlWindow {
+public:
+    // Window flags as the program gives them: FULLSCREEN 1 and BORDERLESS 2 are honoured; the window
+    // is always resizable. Null when there is no display to open a window on.
+    static std::unique_ptr<SdlWindow> open(int width, int height, int flags, const std::string& title);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void present(cairo_surface_t* frame);
+    // Shows the last presented frame again (after the window was uncovered).
+    void refresh();
+    void showCursor(bool show);
+    void setIcon(SDL_Surface* icon);
+
+    // Sleeps until an event is queued or `milliseconds` have passed.
+    void wait(int milliseconds);
+    std::optional<SDL_Event> nextEvent();
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+};
+
+// An icon file (any format SDL_image reads) set on the window when there is one.
+void setWindowIcon(const std::string& path);
+
+} // namespace diz::window
