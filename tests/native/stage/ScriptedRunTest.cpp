@@ -76,9 +76,26 @@ TEST_F(ScriptedRun, AMalformedLineStopsTheRunNamingItsLine) {
 }
 
 TEST_F(ScriptedRun, NoRecordFollowsAClose) {
-    onReady = [] { call("diz_close", {}); };
+    onReady = [] {
+        call("diz_close", {});
+        call("diz_close", {});
+    };
     run("wait 100\nmouse down 1 1\n");
     EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(trace(), "0 window width=0 height=0 flags=12 title=\"T\" package=\"pkg\"\n0 close\n0 close\n");
+}
+
+// A scripted run opens nothing; it only records the links asked for.
+TEST_F(ScriptedRun, LinksAreTracedAsGiven) {
+    onReady = [] {
+        call("diz_get_url", {"https://example.org/a?b=\"c\""});
+        call("diz_get_url", {"mailto:someone@example.org"});
+    };
+    run("");
+    EXPECT_NE(
+        trace().find("0 url \"https://example.org/a?b=\\\"c\\\"\"\n0 url \"mailto:someone@example.org\"\n"),
+        std::string::npos)
+        << trace();
 }
 
 TEST_F(ScriptedRun, AValueThrownByTheHandlerEndsTheRunAndIsThrownOn) {
