@@ -1,6 +1,6 @@
+#include "dizrt/Collector.h"
 #include "dizrt/Array.h"
 #include "dizrt/Bytes.h"
-#include "dizrt/Collector.h"
 #include "dizrt/Registry.h"
 #include <atomic>
 #include <gc/gc.h>
@@ -8,8 +8,12 @@
 namespace dz {
 
 namespace {
+
 std::atomic<long> requests{0};
-}
+thread_local int callbackDepth = 0;
+thread_local bool collectionDue = false;
+
+} // namespace
 
 void startRuntime() {
     GC_set_finalize_on_demand(1);
@@ -21,13 +25,34 @@ void startRuntime() {
 
 void collect() {
     ++requests;
+    if (callbackDepth > 0) {
+        collectionDue = true;
+        return;
+    }
     GC_gcollect();
     runFinalizers();
 }
 
-long collectionRequests() { return requests.load(); }
+NativeCallback::NativeCallback() {
+    ++callbackDepth;
+}
 
-size_t allocatedBytes() { return GC_get_total_bytes(); }
+NativeCallback::~NativeCallback() {
+    if (--callbackDepth > 0) return;
+    if (collectionDue) {
+        collectionDue = false;
+        GC_gcollect();
+    }
+    runFinalizers();
+}
+
+long collectionRequests() {
+    return requests.load();
+}
+
+size_t allocatedBytes() {
+    return GC_get_total_bytes();
+}
 
 void runFinalizers() {
     if (GC_should_invoke_finalizers()) GC_invoke_finalizers();
@@ -42,18 +67,25 @@ RegisteredThread::~RegisteredThread() {
     if (registered_) GC_unregister_my_thread();
 }
 
-Root::Root() : slot_(static_cast<Value*>(GC_MALLOC_UNCOLLECTABLE(sizeof(Value)))) { *slot_ = Value(); }
-Root::Root(const Value& value) : Root() { *slot_ = value; }
+Root::Root() : slot_(static_cast<Value*>(GC_MALLOC_UNCOLLECTABLE(sizeof(Value)))) {
+    *slot_ = Value();
+}
+Root::Root(const Value& value) : Root() {
+    *slot_ = value;
+}
 Root::Root(const Root& other) : Root(other.get()) {}
 Root& Root::operator=(const Root& other) {
     *slot_ = other.get();
     return *this;
 }
-Root::~Root() { GC_FREE(slot_); }
+Root::~Root() {
+    GC_FREE(slot_);
+}
 
 // The cell lives in pointer-free memory, so it does not keep its object alive; the collector clears
 // it through the disappearing link when the object goes.
-WeakSlot::WeakSlot(Object* object) : cell_(static_cast<void**>(GC_MALLOC_ATOMIC_UNCOLLECTABLE(sizeof(void*)))) {
+WeakSlot::WeakSlot(Object* object)
+    : cell_(static_cast<void**>(GC_MALLOC_ATOMIC_UNCOLLECTABLE(sizeof(void*)))) {
     *cell_ = object;
     if (object) GC_general_register_disappearing_link(cell_, GC_base(object));
 }
@@ -64,10 +96,14 @@ WeakSlot::~WeakSlot() {
 }
 
 namespace {
-void* readCell(void* cell) { return *static_cast<void**>(cell); }
+void* readCell(void* cell) {
+    return *static_cast<void**>(cell);
+}
 } // namespace
 
-Object* WeakSlot::get() const { return static_cast<Object*>(GC_call_with_alloc_lock(&readCell, cell_)); }
+Object* WeakSlot::get() const {
+    return static_cast<Object*>(GC_call_with_alloc_lock(&readCell, cell_));
+}
 
 Handle* Handle::make(int32_t kind, void* pointer, Finalizer finalizer) {
     auto* handle = new (PointerFreeGC) Handle(kind, pointer);
@@ -83,6 +119,8 @@ void Handle::finalize(void* object, void*) {
     if (handle->finalizer_) handle->finalizer_(handle->pointer_);
 }
 
-String Handle::toString() { return String("#handle"); }
+String Handle::toString() {
+    return String("#handle");
+}
 
 } // namespace dz

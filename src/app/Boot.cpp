@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 #include "app/ApplicationMain.h"
+#include "com/qarlo/utils/Custom_Event.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -75,6 +76,9 @@
 #include "diz/utils/WeakRef.h"
 #include "diz/webos/WebOS.h"
 #include "dizrt/Registry.h"
+#include "motion/Actuate.h"
+#include "motion/Actuator.h"
+#include "motion/Expo.h"
 #include <iterator>
 
 namespace app {
@@ -99,6 +103,7 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::events::ErrorEvent::info,
     &diz::events::IOErrorEvent::info,
     &diz::events::ProgressEvent::info,
+    &com::qarlo::utils::Custom_Event::info,
     &diz::events::IEventDispatcher::info,
     &diz::events::Listener::info,
     &diz::events::EventDispatcher::info,
@@ -160,6 +165,9 @@ const dz::ClassInfo* const bootOrder[] = {
     &diz::ui::MultitouchInputMode::info,
     &diz::ui::Multitouch::info,
     &diz::webos::WebOS::info,
+    &motion::Expo::info,
+    &motion::Actuator::info,
+    &motion::Actuate::info,
     &ApplicationMain::info,
 };
 

@@ -7,13 +7,26 @@ namespace dz {
 // Starts the runtime after the collector: finalisers on demand, built-in classes registered.
 void startRuntime();
 
-// The one explicit full-collection request; runs pending finalisers afterwards.
+// The one explicit full-collection request; runs pending finalisers afterwards. Inside a callback
+// from native code the request is only noted: all requests of the outermost callback make one
+// collection at its end, since the program asks for collections by the dozen in a single event.
 void collect();
+// Every request counts, whether it collected at once or was folded into a later collection.
 long collectionRequests();
 // Bytes the collector has handed out since start; tests and benchmarks compare two readings.
 size_t allocatedBytes();
 // Runs finalisers that became due; called at safe points by the native library.
 void runFinalizers();
+
+// Marks one call from native code into the program, for as long as it lives. The end of the outermost
+// one on a thread is a safe point: a requested collection runs there, then the due finalisers.
+class NativeCallback {
+public:
+    NativeCallback();
+    ~NativeCallback();
+    NativeCallback(const NativeCallback&) = delete;
+    NativeCallback& operator=(const NativeCallback&) = delete;
+};
 
 // Lets a thread that the runtime did not start use collected memory, for as long as it lives. On a
 // thread the collector already knows (the main thread) it does nothing.

@@ -68,7 +68,8 @@ dz_value dz_array_new(int32_t length);
 /* The storage of a byte buffer (the runtime's Bytes or a class derived from it) in place; NULL otherwise. */
 uint8_t* dz_bytes_data(dz_value bytes, int32_t* length);
 
-/* Calls a function value; a null one throws "Null Function Pointer". */
+/* Calls a function value; a null one throws "Null Function Pointer". The end of the outermost such
+ * call is a safe point: collections the program requested during it run there, once, then finalisers. */
 dz_value dz_call(dz_value function, const dz_value* args, int32_t count);
 void dz_throw_string(const char* message);
 
