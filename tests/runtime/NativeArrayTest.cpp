@@ -22,4 +22,15 @@ TEST(NativeArray, IntArrayFromNativeCodeCopiesItsItems) {
     EXPECT_EQ(dz_array_length(dz_int_array_new(items, -1)), 0);
 }
 
+TEST(NativeArray, AnArrayOfAnyValuesStartsWithNullsAndHoldsStrings) {
+    dz_value array = dz_array_new(2);
+    EXPECT_EQ(dz_array_length(array), 2);
+    EXPECT_TRUE(dz_is_null(dz_array_get(array, 1)));
+    dz_array_set(array, 1, dz_string("oat", -1));
+    auto* made = dynamic_cast<dz::ValueArray*>(objectOf(array));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->items[1].string().view(), "oat");
+    EXPECT_EQ(dz_array_length(dz_array_new(-1)), 0);
+}
+
 } // namespace

@@ -69,7 +69,7 @@ dz_value getCode(dz_value handle) {
 // The body crosses once: after the byte array holds it, the native copy is freed.
 dz_value getData(dz_value handle) {
     Transfer* transfer = diz::net::findTransfer(handle);
-    const std::vector<uint8_t>* body = transfer ? transfer->body() : nullptr;
+    const diz::net::Body* body = transfer ? transfer->body() : nullptr;
     if (!body) return dz_null();
     dz_value array = diz::native::makeByteArray(static_cast<int32_t>(body->size()));
     uint8_t* data = diz::native::byteArrayData(array);

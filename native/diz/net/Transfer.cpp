@@ -64,7 +64,7 @@ Transfer::~Transfer() {
     closeEasy();
 }
 
-// TLS verification keeps libcurl's defaults (on); only http and https are spoken, redirects included.
+// TLS peers are always verified; only http and https are spoken, redirects included.
 CURLcode Transfer::setUp(const TransferRequest& request) {
     CURLcode result = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
@@ -76,6 +76,8 @@ CURLcode Transfer::setUp(const TransferRequest& request) {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeoutMs));
@@ -115,7 +117,12 @@ size_t Transfer::onBody(char* data, size_t size, size_t count, void* self) {
             "Body larger than " + std::to_string(transfer->limits_.maxBodyBytes) + " bytes";
         return CURL_WRITEFUNC_ERROR;
     }
-    transfer->body_.insert(transfer->body_.end(), data, data + n);
+    try {
+        transfer->body_.insert(transfer->body_.end(), data, data + n);
+    } catch (const std::bad_alloc&) {
+        transfer->limitText_ = "Out of memory for the body";
+        return CURL_WRITEFUNC_ERROR;
+    }
     transfer->received_ += static_cast<int64_t>(n);
     transfer->lastByte_ = Clock::now();
     return n;
@@ -148,7 +155,7 @@ void Transfer::fail(std::string text) {
     keepInfo();
     state_ = State::Failed;
     error_ = std::move(text);
-    std::vector<uint8_t>().swap(body_);
+    Body().swap(body_);
     closeEasy();
 }
 
@@ -188,7 +195,7 @@ int32_t Transfer::code() const {
 
 void Transfer::dropBody() {
     bodyTaken_ = true;
-    std::vector<uint8_t>().swap(body_);
+    Body().swap(body_);
 }
 
 std::vector<std::string> Transfer::cookies() const {

@@ -1,12 +1,31 @@
 #pragma once
 #include "net/TransferLimits.h"
 #include <chrono>
+#include <cstdlib>
 #include <curl/curl.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace diz::net {
+
+// Storage for a body outside the collector's heap: a body is bytes, never pointers, and may be large.
+template <class T> struct MallocAllocator {
+    using value_type = T;
+    MallocAllocator() = default;
+    template <class U> MallocAllocator(const MallocAllocator<U>&) {}
+    T* allocate(size_t n);
+    void deallocate(T* p, size_t) { std::free(p); }
+    friend bool operator==(const MallocAllocator&, const MallocAllocator&) { return true; }
+};
+
+template <class T> T* MallocAllocator<T>::allocate(size_t n) {
+    if (void* p = std::malloc(n * sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+}
+
+using Body = std::vector<uint8_t, MallocAllocator<uint8_t>>;
 
 // What the program asks of one transfer.
 struct TransferRequest {
@@ -47,9 +66,7 @@ public:
     int32_t code() const;
     const std::string& errorText() const { return error_; }
     // The received body while the program has not taken it; null otherwise.
-    const std::vector<uint8_t>* body() const {
-        return state_ == State::Complete && !bodyTaken_ ? &body_ : nullptr;
-    }
+    const Body* body() const { return state_ == State::Complete && !bodyTaken_ ? &body_ : nullptr; }
     void dropBody();
     std::vector<std::string> cookies() const;
 
@@ -65,7 +82,7 @@ private:
     CURLM* multi_ = nullptr;
     TransferLimits limits_;
     State state_ = State::Loading;
-    std::vector<uint8_t> body_;
+    Body body_;
     int64_t received_ = 0;
     bool bodyTaken_ = false;
     long code_ = 0;

@@ -71,9 +71,9 @@ void advanceTransfers() {
     while (CURLMsg* message = curl_multi_info_read(r.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURLcode result = message->data.result;
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        if (transfer) transfer->finish(result);
+        char* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        if (owner) reinterpret_cast<Transfer*>(owner)->finish(result);
     }
     auto now = Transfer::Clock::now();
     for (auto& [id, transfer] : r.live)

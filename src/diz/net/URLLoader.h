@@ -28,6 +28,7 @@ public:
     explicit URLLoader(dz::EmptyTag e) : EventDispatcher(e) {}
     explicit URLLoader(URLRequest* request = nullptr);
 
+    // Has no effect: a running transfer goes on and its events still come.
     virtual void close() {}
     virtual dz::StringArray* getCookies();
     virtual void load(URLRequest* request);
