@@ -87,7 +87,7 @@ namespace {
 
 // Classes in the order their static initialisations run: each after its base, the loader before
 // every class that binds primitives. Registration runs in the reverse order.
-const dz::ClassInfo* const bootOrder[] = {
+const dz::ClassInfo* const classesInBootOrder[] = {
     &diz::Loader::info,
     &diz::geom::Point::info,
     &diz::geom::Rectangle::info,
@@ -181,8 +181,12 @@ void runEarlySteps() {
 
 } // namespace
 
+std::span<const dz::ClassInfo* const> bootOrder() {
+    return classesInBootOrder;
+}
+
 void bootAll() {
-    for (auto it = std::rbegin(bootOrder); it != std::rend(bootOrder); ++it)
+    for (auto it = std::rbegin(classesInBootOrder); it != std::rend(classesInBootOrder); ++it)
         dz::registerClass(*it);
     runEarlySteps();
     dz::bootRegisteredClasses();

@@ -1,0 +1,62 @@
+#include "ZeltrinRun.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::RunResult;
+using e2e::ZeltrinRun;
+
+TEST(Startup, AScriptedRunAsksForTheWindowDrawsFramesAndCloses) {
+    ZeltrinRun zeltrin;
+    RunResult run = zeltrin.run("wait 500\nwait 500\nquit\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    ASSERT_NE(run.first("window"), nullptr);
+    EXPECT_EQ(run.first("window")->args,
+              "width=0 height=0 flags=12 title=\"Zeltrin: ponu Lite\" package=\"com.qarlo.zeltrinponulite\"");
+    EXPECT_NEAR(run.count("frame"), 30, 2);
+    ASSERT_EQ(run.count("close"), 1);
+    EXPECT_EQ(run.trace.back().event, "close");
+    EXPECT_EQ(run.trace.back().clock, 1000);
+}
+
+TEST(Startup, TenSecondsOfVirtualTimePassWithoutWaiting) {
+    ZeltrinRun zeltrin;
+    RunResult run = zeltrin.run("wait 10000\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NEAR(run.count("frame"), 300, 5);
+    EXPECT_EQ(run.count("close"), 1);
+}
+
+// The program alone in a folder, with some of its libraries beside it.
+struct CopiedProgram : testing::Test {
+    ZeltrinRun scratch{""};
+    std::string program(std::initializer_list<const char*> libraries) {
+        namespace fs = std::filesystem;
+        fs::path folder = fs::path(scratch.folder()) / "program";
+        fs::create_directories(folder);
+        for (const char* file : {"zeltrin"})
+            fs::copy_file(ZeltrinRun::besideTests(file), folder / file);
+        for (const char* library : libraries)
+            fs::copy_file(ZeltrinRun::besideTests(library), folder / library);
+        return (folder / "zeltrin").string();
+    }
+};
+
+TEST_F(CopiedProgram, WithoutTheNativeLibraryStartUpEndsWithOneErrorLine) {
+    ZeltrinRun zeltrin(program({"libdizrt.so"}));
+    RunResult run = zeltrin.run("quit\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Error : Null Function Pointer\n");
+}
+
+TEST_F(CopiedProgram, WithoutTheServiceLibraryStartUpEndsWithOneErrorLine) {
+    ZeltrinRun zeltrin(program({"libdizrt.so", "libdiz.so"}));
+    RunResult run = zeltrin.run("quit\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Error : Could not load module webos-extensions@webos_pdl_servicecall\n");
+    EXPECT_EQ(run.count("window"), 0);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "ZeltrinRun.h"
+#include "dizrt/Library.h"
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<TraceLine> readTrace(const std::string& path) {
+    std::vector<TraceLine> lines;
+    std::istringstream in(readFile(path));
+    for (std::string line; std::getline(in, line);) {
+        TraceLine parsed;
+        std::istringstream fields(line);
+        fields >> parsed.clock >> parsed.event;
+        std::getline(fields >> std::ws, parsed.args);
+        lines.push_back(parsed);
+    }
+    return lines;
+}
+
+// The environment of the tests with the harness switches set for this run.
+std::vector<std::string> childEnvironment(const std::string& folder, const std::string* script) {
+    const std::string overridden[] = {
+        "DIZ_HEADLESS=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "DIZ_SCRIPT=", "DIZ_TRACE="};
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string_view item(*entry);
+        bool replaced = false;
+        for (const std::string& name : overridden)
+            replaced = replaced || item.starts_with(name);
+        if (!replaced) env.emplace_back(item);
+    }
+    env.push_back("DIZ_HEADLESS=1");
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    env.push_back("DIZ_TRACE=" + folder + "/trace");
+    if (script) env.push_back("DIZ_SCRIPT=" + folder + "/script");
+    return env;
+}
+
+} // namespace
+
+int RunResult::count(const std::string& event) const {
+    int n = 0;
+    for (const TraceLine& line : trace)
+        n += line.event == event;
+    return n;
+}
+
+const TraceLine* RunResult::first(const std::string& event) const {
+    for (const TraceLine& line : trace)
+        if (line.event == event) return &line;
+    return nullptr;
+}
+
+std::string ZeltrinRun::besideTests(const std::string& file) {
+    return dz::programFolder() + "/" + file;
+}
+
+ZeltrinRun::ZeltrinRun(std::string program) : program_(std::move(program)) {
+    char pattern[] = "/tmp/zeltrin-run-XXXXXX";
+    folder_ = mkdtemp(pattern);
+}
+
+ZeltrinRun::~ZeltrinRun() {
+    std::filesystem::remove_all(folder_);
+}
+
+RunResult ZeltrinRun::run(const std::string& script, double guardSeconds) {
+    return start(&script, guardSeconds);
+}
+
+RunResult ZeltrinRun::runUnscripted(double seconds) {
+    return start(nullptr, seconds);
+}
+
+RunResult ZeltrinRun::start(const std::string* script, double guardSeconds) {
+    if (script) std::ofstream(folder_ + "/script") << *script;
+    std::filesystem::remove(folder_ + "/trace");
+    std::vector<std::string> env = childEnvironment(folder_, script);
+    std::vector<char*> envp;
+    for (std::string& item : env)
+        envp.push_back(item.data());
+    envp.push_back(nullptr);
+    std::string out = folder_ + "/out", err = folder_ + "/err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {program_.data(), nullptr};
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, program_.c_str(), &files, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    RunResult result;
+    if (spawned != 0) return result;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.out = readFile(out);
+    result.err = readFile(err);
+    result.trace = readTrace(folder_ + "/trace");
+    return result;
+}
+
+} // namespace e2e
