@@ -79,7 +79,12 @@ void runMainFrame(const FrameRequest& request) {
     std::unique_ptr<SdlWindow> window;
     if (!script && !std::getenv("DIZ_HEADLESS") && displayAvailable())
         window = SdlWindow::open(stage->stageWidth(), stage->stageHeight(), request.flags, request.title);
-    if (window) setIconImage(*window, request.icon);
+    if (window) {
+        int width = 0, height = 0;
+        window->size(width, height);
+        if (width != stage->stageWidth() || height != stage->stageHeight()) stage->resize(width, height);
+        setIconImage(*window, request.icon);
+    }
     run.window = window.get();
 
     setCurrentRun(&run);

@@ -18,6 +18,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // The window's present size, which a full-screen window does not take from what was asked.
+    void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
     void present(cairo_surface_t* frame);
     // Shows the last presented frame again (after the window was uncovered).
     void refresh();
