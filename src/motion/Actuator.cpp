@@ -52,14 +52,14 @@ Actuator* Actuator::onComplete(dz::Value handler, dz::ArrayBase* parameters) {
     return this;
 }
 
-bool Actuator::update(double now) {
-    if (stopped_) return true;
+void Actuator::update(double now) {
+    if (stopped_) return;
     if (ended_) {
         complete();
-        return true;
+        return;
     }
     double startsAt = madeAt_ + delay_;
-    if (now < startsAt) return false;
+    if (now < startsAt) return;
     if (!started_) {
         started_ = true;
         readStartValues();
@@ -67,11 +67,10 @@ bool Actuator::update(double now) {
     double progress = duration_ > 0 ? (now - startsAt) / duration_ : 1;
     if (progress < 1) {
         write(ease_->calculate(progress));
-        return false;
+        return;
     }
     writeEnd();
     complete();
-    return true;
 }
 
 void Actuator::finishNow() {

@@ -17,12 +17,12 @@ public:
     explicit Actuator(dz::EmptyTag e) : Object(e) {}
     Actuator(dz::Object* target, double duration, dz::Object* properties, double now);
 
-    virtual Actuator* ease(Expo* equation);
-    virtual Actuator* delay(double seconds);
-    virtual Actuator* onComplete(dz::Value handler, dz::ArrayBase* parameters);
+    Actuator* ease(Expo* equation);
+    Actuator* delay(double seconds);
+    Actuator* onComplete(dz::Value handler, dz::ArrayBase* parameters);
 
-    // Moves the properties to where the clock says; true once the tween has ended (or was stopped).
-    bool update(double now);
+    // Moves the properties to where the clock says; at the end, completes and stops.
+    void update(double now);
     // Writes the end values at once, for a tween without duration; its completion waits for a frame.
     void finishNow();
     // Stops moving the named properties; a tween left with none stops and never completes.

@@ -4,7 +4,6 @@
 namespace motion {
 
 DZ_MEMBERS(Expo){
-    DZ_METHOD(Expo, calculate),
     DZ_STATIC_CONST(Expo, easeOut),
     DZ_STATIC_CONST(Expo, easeInOut),
 };
@@ -15,7 +14,7 @@ void Expo::boot() {
     easeInOut = new Expo(true);
 }
 
-double Expo::calculate(double k) {
+double Expo::calculate(double k) const {
     // The ends are exact, since the exponential curves only approach them.
     if (k == 1) return 1;
     if (!inOut) return 1 - std::pow(2, -10 * k);

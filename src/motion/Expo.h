@@ -10,7 +10,7 @@ public:
     explicit Expo(dz::EmptyTag e) : Object(e) {}
     explicit Expo(bool inOut) : inOut(inOut) {}
 
-    virtual double calculate(double k);
+    double calculate(double k) const;
 
     static void boot();
 

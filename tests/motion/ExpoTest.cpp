@@ -1,5 +1,4 @@
 #include "motion/Expo.h"
-#include "dizrt/Convert.h"
 #include "dizrt/Registry.h"
 #include <gtest/gtest.h>
 
@@ -38,7 +37,6 @@ TEST(Expo, EquationsAreReadByNameAndCannotBeReplaced) {
     EXPECT_EQ(dz::getClassField(info, "easeOut").object(), Expo::easeOut);
     EXPECT_EQ(dz::getClassField(info, "easeInOut").object(), Expo::easeInOut);
     EXPECT_ANY_THROW(dz::setClassField(info, "easeOut", dz::Value()));
-    EXPECT_EQ(dz::toFloat(dz::call(Expo::easeOut->getFieldByName("calculate"), {dz::Value(0.1)})), 0.5);
 }
 
 } // namespace
