@@ -17,7 +17,10 @@ for target in "$build"/bin/fuzz_*; do
   corpus="$build/corpus/$name"
   log="$build/$name.log"
   mkdir -p "$corpus"
-  if (cd "$build" && "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1); then
+  # The sound fixtures, valid and broken, seed the WAV decoder.
+  seeds=()
+  if [ "$name" = fuzz_WavDecodeFuzz ]; then seeds=("$root/tests/fixtures/sounds"); fi
+  if (cd "$build" && "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1); then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $name ran ${seconds}s, ${runs:-?} inputs, no finding"
   else

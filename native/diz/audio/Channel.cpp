@@ -9,6 +9,8 @@ namespace diz::audio {
 namespace {
 
 constexpr size_t peakWindowFrames = 1024;
+// The clock adds up seconds in floating point; an end this close counts as reached.
+constexpr double endToleranceMs = 1e-6;
 
 double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
@@ -38,7 +40,7 @@ double Channel::playedMs() const {
 
 bool Channel::ended() const {
     if (stopped_) return true;
-    if (diz::core::clockIsVirtual() || !slot_.valid()) return playedMs() >= spanMs_ * plays_;
+    if (diz::core::clockIsVirtual() || !slot_.valid()) return playedMs() >= spanMs_ * plays_ - endToleranceMs;
     return mixingFinished(slot_);
 }
 
@@ -51,7 +53,7 @@ bool Channel::isComplete() {
 }
 
 void Channel::finish() {
-    if (!stopped_) frozenMs_ = positionMs();
+    if (!stopped_) frozenMs_ = offsetMs_ + spanMs_;
     complete_ = true;
     stopMixing(slot_);
     slot_ = {};

@@ -19,7 +19,7 @@ dz_value create(dz_value sound, dz_value startMs, dz_value loops, dz_value trans
         start.pan = diz::native::number(transform, "pan");
     }
     dz_value handle = diz::audio::makeChannelHandle(new Channel(file->data, start));
-    diz::harness::traceLine("sound", diz::harness::jsonString(file->path));
+    if (diz::harness::traceEnabled()) diz::harness::traceLine("sound", diz::harness::jsonString(file->path));
     return handle;
 }
 

@@ -140,6 +140,7 @@ bool mixingFinished(MixSlot slot) {
 
 void stopMixing(MixSlot slot) {
     if (current(slot)) Mix_HaltChannel(slot.index);
+    reapFinished();
 }
 
 void setMixingTransform(MixSlot slot, double volume, double pan) {

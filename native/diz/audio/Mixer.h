@@ -21,6 +21,7 @@ bool mixerReady();
 // Starts `data` from `firstFrame`, played `loops` + 1 times; an invalid slot when it cannot be mixed.
 MixSlot startMixing(const SoundRef& data, size_t firstFrame, int loops, double volume, double pan);
 bool mixingFinished(MixSlot slot);
+// Also releases what every finished channel played.
 void stopMixing(MixSlot slot);
 void setMixingTransform(MixSlot slot, double volume, double pan);
 

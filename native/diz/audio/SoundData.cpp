@@ -101,7 +101,7 @@ SoundRef decodeWav(const uint8_t* bytes, size_t size) {
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : pcmBytes;
     std::vector<int16_t> samples(outBytes / bytesPerMixFrame * mixChannels);
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
     double lengthMs = static_cast<double>(info->frames) * 1000.0 / info->rate;
     return std::make_shared<const SoundData>(std::move(samples), lengthMs, static_cast<int64_t>(size));
 }
