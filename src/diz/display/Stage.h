@@ -2,6 +2,10 @@
 #include "diz/display/DisplayObjectContainer.h"
 #include "dizrt/Map.h"
 
+namespace diz::events {
+class MouseEvent;
+}
+
 namespace diz::display {
 
 class Sprite;
@@ -48,19 +52,24 @@ public:
     virtual double dizDoProcessStageEvent(dz::Object* record);
     virtual void dizOnResize(double width, double height);
 
-    // Input (StageInput.cpp).
+    // Pointer input (StageInput.cpp) and dragging (StageDrag.cpp).
+    virtual bool dizCheckInOuts(events::MouseEvent* event, ObjectList* chain, TouchInfo* touchInfo);
+    virtual void dizOnMouse(dz::Object* record, dz::String type, bool fromMouse);
+    virtual void dizOnTouch(dz::Object* record, dz::String type, TouchInfo* touchInfo);
+    virtual void dizDrag(geom::Point* point);
+    virtual void dizStartDrag(Sprite* sprite, bool lockCenter, geom::Rectangle* bounds);
+    virtual void dizStopDrag(Sprite* sprite);
+    virtual void showCursor(bool show);
+
+    // Keys, focus and change (StageKeys.cpp).
+    virtual void dizCheckFocusInOuts(dz::Object* record, ObjectList* chain);
     virtual void dizOnChange(dz::Object* record);
     virtual void dizOnFocus(dz::Object* record);
     virtual void dizOnKey(dz::Object* record, dz::String type);
-    virtual void dizOnMouse(dz::Object* record, dz::String type, bool fromMouse);
-    virtual void dizOnTouch(dz::Object* record, dz::String type, TouchInfo* touchInfo);
     virtual InteractiveObject* dizGetFocus();
     virtual InteractiveObject* dizSetFocus(InteractiveObject* focus);
     virtual bool dizGetStageFocusRect();
     virtual bool dizSetStageFocusRect(bool value);
-    virtual void dizDrag(geom::Point* point);
-    virtual void dizStartDrag(Sprite* sprite, bool lockCenter, geom::Rectangle* bounds);
-    virtual void dizStopDrag(Sprite* sprite);
 
     // Frames and wake-up time (StageFrames.cpp).
     virtual void invalidate();
