@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
+#include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -168,6 +169,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &motion::Expo::info,
     &motion::Actuator::info,
     &motion::Actuate::info,
+    &com::qarlo::zeltrin::BitmapContainer::info,
     &ApplicationMain::info,
 };
 
