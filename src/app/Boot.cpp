@@ -1,6 +1,9 @@
 #include "app/Boot.h"
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
+#include "com/qarlo/zeltrin/BitmapContainer.h"
+#include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/ToolBar.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -168,6 +171,9 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &motion::Expo::info,
     &motion::Actuator::info,
     &motion::Actuate::info,
+    &com::qarlo::zeltrin::BitmapContainer::info,
+    &com::qarlo::zeltrin::ToolBar::info,
+    &com::qarlo::zeltrin::GenericObject::info,
     &ApplicationMain::info,
 };
 
