@@ -2,6 +2,7 @@
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
+#include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
 #include "diz/Lib.h"
@@ -174,6 +175,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::BitmapContainer::info,
     &com::qarlo::zeltrin::ToolBar::info,
     &com::qarlo::zeltrin::GenericObject::info,
+    &com::qarlo::zeltrin::GameObject::info,
     &ApplicationMain::info,
 };
 

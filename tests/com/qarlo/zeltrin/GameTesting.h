@@ -4,6 +4,8 @@
 #include "diz/display/MovieClip.h"
 #include "diz/display/Stage.h"
 #include "dizrt/Record.h"
+#include "dizrt/ByName.h"
+#include "dizrt/Registry.h"
 #include "support/ProgramStage.h"
 #include "support/ThrownText.h"
 #include <filesystem>
