@@ -4,6 +4,7 @@
 #include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/ScrollerObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
@@ -176,6 +177,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::ToolBar::info,
     &com::qarlo::zeltrin::GenericObject::info,
     &com::qarlo::zeltrin::GameObject::info,
+    &com::qarlo::zeltrin::ScrollerObject::info,
     &ApplicationMain::info,
 };
 

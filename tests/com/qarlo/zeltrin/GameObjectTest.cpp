@@ -14,8 +14,8 @@ using GameObjectTest = GameStage;
 
 // The file each image child of a piece shows, bottom to top ("-" for none).
 std::vector<std::string> images(DisplayObject* piece) {
-    auto tree = testing_json::JsonReader::parse(
-        text(dz::call(harness("harness_dump_scene", 1), {piece->dizHandle})));
+    auto tree =
+        testing_json::JsonReader::parse(text(dz::call(harness("harness_dump_scene", 1), {piece->dizHandle})));
     std::vector<std::string> found;
     for (const auto& child : tree["children"].items) {
         const auto& shown = child["children"][0].fields;
@@ -31,10 +31,12 @@ TEST_F(GameObjectTest, ShowsTheOutlineWithTheFilledPieceAndTickHidden) {
         std::vector<std::string> images;
     };
     const Case cases[] = {
-        {"lowercase", dz::Value("c"),
+        {"lowercase",
+         dz::Value("c"),
          {"assets/images/objects/lowercase/c_off.png", "assets/images/objects/lowercase/c_on.png",
           "assets/images/ui/tick.png"}},
-        {"numbers", dz::Value(7),
+        {"numbers",
+         dz::Value(7),
          {"assets/images/objects/numbers/7_off.png", "assets/images/objects/numbers/7_on.png",
           "assets/images/ui/tick.png"}},
         {"numbers", dz::Value(), {"-", "-", "assets/images/ui/tick.png"}},
@@ -109,7 +111,8 @@ TEST_F(GameObjectTest, RotateAroundCenterNeedsBoundsThatDisplayObjectsDoNotOffer
 TEST_F(GameObjectTest, FieldsByName) {
     auto* config = entry(dz::Value("d"));
     dz::Value args[] = {dz::Value("lowercase"), dz::Value(config), dz::Value(2), dz::Value(0)};
-    auto* outline = dynamic_cast<GameObject*>(dz::createInstance(dz::findClass("com.qarlo.zeltrin.GameObject"), args));
+    auto* outline =
+        dynamic_cast<GameObject*>(dz::createInstance(dz::findClass("com.qarlo.zeltrin.GameObject"), args));
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->getFieldByName("config").object(), config);
     outline->setFieldByName("index", dz::Value(5.9));
@@ -118,8 +121,9 @@ TEST_F(GameObjectTest, FieldsByName) {
     EXPECT_TRUE(outline->getFieldByName("index").isInt());
     auto* names = new dz::StringArray();
     outline->listFieldNames(names);
-    EXPECT_EQ(text(dz::Value(names)).rfind("[config,tick,index,rotationAmount,objectOff,objectOn,destroyed,", 0),
-              0u);
+    EXPECT_EQ(
+        text(dz::Value(names)).rfind("[config,tick,index,rotationAmount,objectOff,objectOn,destroyed,", 0),
+        0u);
 }
 
 } // namespace
