@@ -2,6 +2,7 @@
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
+#include "com/qarlo/zeltrin/DraggableObject.h"
 #include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
 #include "com/qarlo/zeltrin/ScrollerObject.h"
@@ -178,6 +179,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::GenericObject::info,
     &com::qarlo::zeltrin::GameObject::info,
     &com::qarlo::zeltrin::ScrollerObject::info,
+    &com::qarlo::zeltrin::DraggableObject::info,
     &ApplicationMain::info,
 };
 
