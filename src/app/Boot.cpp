@@ -5,6 +5,7 @@
 #include "com/qarlo/zeltrin/DraggableObject.h"
 #include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/ObjectsScroller.h"
 #include "com/qarlo/zeltrin/ScrollerObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
 #include "diz/Lib.h"
@@ -180,6 +181,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::GameObject::info,
     &com::qarlo::zeltrin::ScrollerObject::info,
     &com::qarlo::zeltrin::DraggableObject::info,
+    &com::qarlo::zeltrin::ObjectsScroller::info,
     &ApplicationMain::info,
 };
 
