@@ -4,6 +4,7 @@
 #include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "com/qarlo/zeltrin/DraggableObject.h"
 #include "com/qarlo/zeltrin/GameObject.h"
+#include "com/qarlo/zeltrin/GameScroller.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
 #include "com/qarlo/zeltrin/ObjectsScroller.h"
 #include "com/qarlo/zeltrin/ScrollerObject.h"
@@ -182,6 +183,7 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::ScrollerObject::info,
     &com::qarlo::zeltrin::DraggableObject::info,
     &com::qarlo::zeltrin::ObjectsScroller::info,
+    &com::qarlo::zeltrin::GameScroller::info,
     &ApplicationMain::info,
 };
 
