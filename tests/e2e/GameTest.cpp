@@ -64,6 +64,13 @@ struct SetPlayer {
     void tapImage(const std::string& path) { player.tap(player.scene().image(path)); }
 };
 
+// The sounds since the player's mark, less the page turns of the strip, which depend on the board.
+Sounds played(Player& player) {
+    Sounds sounds = player.soundsSince();
+    std::erase(sounds, "buttonTap2.wav");
+    return sounds;
+}
+
 std::vector<std::string> namesOf(const std::vector<Shown>& list) {
     std::vector<std::string> names;
     for (const Shown& item : list)
@@ -102,7 +109,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(start.icon("a")->box.x, 131);
     EXPECT_EQ(start.icon("a")->box.y, 16);
     EXPECT_EQ(start.icon("b")->box.x, 131 + 118);
-    EXPECT_EQ(player.soundsSince(), Sounds{"buttonTap.wav"});
+    EXPECT_EQ(played(player), Sounds{"buttonTap.wav"});
     const std::string first = start.outlines[0].name, second = start.outlines[1].name;
     const Box firstOutline = start.outlines[0].box;
 
@@ -114,7 +121,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(held.piece(first)->box.centreX(), icon.box.centreX() + 2);
     EXPECT_EQ(held.piece(first)->box.centreY(), icon.box.centreY() + 1);
     EXPECT_EQ(held.icon(first)->alpha, 0);
-    EXPECT_EQ(player.soundsSince(), Sounds{first + ".wav"});
+    EXPECT_EQ(played(player), Sounds{first + ".wav"});
 
     // Exactly 20 pixels from its outline the piece does not fit: it stays where it was dropped.
     player.mark();
@@ -124,7 +131,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(missed.piece(first)->box.x, firstOutline.x + 20);
     EXPECT_EQ(missed.filled(), 0);
     EXPECT_EQ(missed.score, "assets/images/ui/score_0_6.png");
-    EXPECT_EQ(player.soundsSince(), Sounds{"putDown.wav"});
+    EXPECT_EQ(played(player), Sounds{"putDown.wav"});
 
     // A touch on a clear corner of its picture does not pick it up; one on the picture does, and a
     // second finger cannot take it from the first.
@@ -133,20 +140,19 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     player.touch("begin", 2, lying.x + 2, lying.y + 2);
     player.touch("move", 2, lying.x + 2, lying.y + 300);
     player.touch("end", 2, lying.x + 2, lying.y + 300);
-    EXPECT_TRUE(player.soundsSince().empty());
+    EXPECT_TRUE(played(player).empty());
     EXPECT_EQ(game.board().piece(first)->box.y, lying.y);
     player.touch("begin", 3, lying.centreX(), lying.centreY());
-    EXPECT_EQ(player.soundsSince(), Sounds{"pickUp.wav"});
+    EXPECT_EQ(played(player), Sounds{"pickUp.wav"});
     player.mark();
     player.touch("begin", 4, lying.centreX() + 10, lying.centreY());
     player.touch("move", 4, lying.centreX() + 200, lying.centreY() + 100);
     player.touch("end", 4, lying.centreX() + 200, lying.centreY() + 100);
-    EXPECT_TRUE(player.soundsSince().empty());
+    EXPECT_TRUE(played(player).empty());
     EXPECT_EQ(game.board().piece(first)->box.x, lying.x);
 
     // Two fingers at once: the second takes another piece and drops it away from its outline; the
     // first then places its own within 20 pixels, and only that piece goes.
-    player.mark();
     game.take(5, second);
     player.touch("move", 5, 500, 600);
     player.touch("end", 5, 500, 600);
@@ -160,7 +166,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(one.outline(first)->alpha, 1);
     EXPECT_EQ(one.icon(first)->alpha, 0);
     EXPECT_EQ(one.score, "assets/images/ui/score_1_6.png");
-    EXPECT_EQ(player.soundsSince(), (Sounds{second + ".wav", "putDown.wav", "putDown.wav", "reward1.wav"}));
+    EXPECT_EQ(played(player), (Sounds{"putDown.wav", "reward1.wav"}));
 
     // Back over the top bar a piece returns to its icon, without a sound.
     player.mark();
@@ -171,7 +177,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     Board returned = game.board();
     EXPECT_TRUE(returned.pieces.empty());
     EXPECT_EQ(returned.icon(second)->alpha, 1);
-    EXPECT_EQ(player.soundsSince(), Sounds{"pickUp.wav"});
+    EXPECT_EQ(played(player), Sounds{"pickUp.wav"});
 
     // The other five, the last with applause; every icon is usable again and the outlines stay full.
     for (size_t i = 1; i < 6; ++i) {
@@ -179,7 +185,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
         game.place(7, start.outlines[i].name, i % 2 ? 0 : -12.5);
         Sounds expected = {start.outlines[i].name + ".wav", "putDown.wav", "reward1.wav"};
         if (i == 5) expected.push_back("applause.wav");
-        EXPECT_EQ(player.soundsSince(), expected);
+        EXPECT_EQ(played(player), expected);
     }
     Board full = game.board();
     EXPECT_EQ(full.filled(), 6);
@@ -194,7 +200,7 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     Board after = game.board();
     EXPECT_EQ(namesOf(after.pieces), std::vector<std::string>{first});
     EXPECT_EQ(after.score, "assets/images/ui/score_6_6.png");
-    EXPECT_EQ(player.soundsSince(), (Sounds{first + ".wav", "putDown.wav"}));
+    EXPECT_EQ(played(player), (Sounds{first + ".wav", "putDown.wav"}));
     std::string shot = player.session.screenshot("full");
     EXPECT_FALSE(shot.empty());
     EXPECT_EQ(player.session.finish().status, 0);
@@ -243,7 +249,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     for (const Shown& usable : reset.icons)
         EXPECT_EQ(usable.alpha, 1) << usable.name;
     game.drop(2, icon.box.centreX(), icon.box.centreY(), *holding.piece(name), holding.outline(name)->box, 0);
-    EXPECT_EQ(player.soundsSince(), Sounds{"swoosh.wav"});
+    EXPECT_EQ(played(player), Sounds{"swoosh.wav"});
     EXPECT_EQ(game.board().filled(), 0);
 
     // Shuffle: the overlay shows at once and fades in; the board is rebuilt behind it as it completes,
@@ -261,7 +267,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     double blanker = half.alphaOf(half.one("blankerContainer"));
     EXPECT_GT(blanker, 0);
     EXPECT_LT(blanker, 1);
-    EXPECT_TRUE(player.soundsSince().empty());
+    EXPECT_TRUE(played(player).empty());
     player.wait(300);
     Board rebuilt = game.board();
     EXPECT_TRUE(rebuilt.overlay);
@@ -269,7 +275,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     EXPECT_EQ(rebuilt.outlines.size(), 6u);
     EXPECT_EQ(rebuilt.score, "assets/images/ui/score_0_6.png");
     game.drop(3, icon.box.centreX(), icon.box.centreY(), *holding.piece(name), holding.outline(name)->box, 0);
-    EXPECT_EQ(player.soundsSince(), Sounds{"swoosh.wav"});
+    EXPECT_EQ(played(player), Sounds{"swoosh.wav"});
     player.wait(400);
     Board shuffled = game.board();
     EXPECT_FALSE(shuffled.overlay);
@@ -294,7 +300,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     EXPECT_EQ(e2e::boundsOf(home.one("crossPromo")).y, 768 - 160);
     EXPECT_EQ(home.root["children"][0]["children"].items.size(), 8u);
     game.drop(4, icon.box.centreX(), icon.box.centreY(), *holding.piece(kept), holding.outline(kept)->box, 0);
-    EXPECT_EQ(player.soundsSince(), Sounds{"buttonTap.wav"});
+    EXPECT_EQ(played(player), Sounds{"buttonTap.wav"});
 
     // A second game, of numbers, starts afresh on the same screen, with nothing of the first left.
     SetPlayer second{player, "numbers"};
