@@ -2,8 +2,17 @@
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
+#include "com/qarlo/zeltrin/DraggableObject.h"
+#include "com/qarlo/zeltrin/Game.h"
+#include "com/qarlo/zeltrin/GameObject.h"
+#include "com/qarlo/zeltrin/GameScroller.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/IntroScreen.h"
+#include "com/qarlo/zeltrin/MenuScroller.h"
+#include "com/qarlo/zeltrin/ObjectsScroller.h"
+#include "com/qarlo/zeltrin/ScrollerObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
+#include "com/qarlo/zeltrin/ZeltrinPonu.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -174,6 +183,15 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::BitmapContainer::info,
     &com::qarlo::zeltrin::ToolBar::info,
     &com::qarlo::zeltrin::GenericObject::info,
+    &com::qarlo::zeltrin::GameObject::info,
+    &com::qarlo::zeltrin::ScrollerObject::info,
+    &com::qarlo::zeltrin::DraggableObject::info,
+    &com::qarlo::zeltrin::ObjectsScroller::info,
+    &com::qarlo::zeltrin::GameScroller::info,
+    &com::qarlo::zeltrin::MenuScroller::info,
+    &com::qarlo::zeltrin::Game::info,
+    &com::qarlo::zeltrin::IntroScreen::info,
+    &com::qarlo::zeltrin::ZeltrinPonu::info,
     &ApplicationMain::info,
 };
 

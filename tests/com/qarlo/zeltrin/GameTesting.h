@@ -3,7 +3,9 @@
 #include "diz/Loader.h"
 #include "diz/display/MovieClip.h"
 #include "diz/display/Stage.h"
+#include "dizrt/ByName.h"
 #include "dizrt/Record.h"
+#include "dizrt/Registry.h"
 #include "support/ProgramStage.h"
 #include "support/ThrownText.h"
 #include <filesystem>
