@@ -10,7 +10,10 @@
 // The program runs inside the native library's window call; when that returns, the run is over.
 int main() {
     DZ_INIT();
-    std::srand(static_cast<unsigned>(getpid()) ^ static_cast<unsigned>(std::time(nullptr)));
+    // A test may fix the random source (the board) to replay a run.
+    const char* seed = std::getenv("DIZ_RANDOM_SEED");
+    std::srand(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10))
+                    : static_cast<unsigned>(getpid()) ^ static_cast<unsigned>(std::time(nullptr)));
     try {
         app::bootAll();
         ApplicationMain::main();

@@ -192,7 +192,10 @@ std::string ZeltrinSession::waitForFile(const std::string& path) {
 std::string ZeltrinSession::dump() {
     std::string path = folder() + "/dump" + std::to_string(++files_) + ".json";
     if (!send("dump " + path + "\n") || waitForFile(path).empty()) return "";
-    return readFile(path);
+    // A long session dumps thousands of times; each dump is read once.
+    std::string text = readFile(path);
+    std::filesystem::remove(path);
+    return text;
 }
 
 std::string ZeltrinSession::screenshot(const std::string& name) {

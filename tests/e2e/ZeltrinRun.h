@@ -67,6 +67,8 @@ public:
     RunResult finish(double guardSeconds = 10);
 
     const std::string& folder() const { return run_.folder(); }
+    // The program's process id, -1 when it did not start.
+    int pid() const { return pid_; }
 
 private:
     std::string waitForFile(const std::string& path);
