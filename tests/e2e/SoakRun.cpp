@@ -1,5 +1,6 @@
 #include "SoakRun.h"
 #include "Player.h"
+#include "SoakPlayer.h"
 #include <cstdlib>
 #include <fstream>
 
@@ -38,30 +39,9 @@ void SoakRun::send(const std::string& line) {
     session_->send(line + "\n");
 }
 
-std::optional<SceneView> SoakRun::scene() {
-    std::string text = session_->dump();
-    if (text.empty()) return std::nullopt;
-    return readScene(testing_json::JsonReader::parse(text));
-}
-
-std::optional<SceneView> chooseSet(SoakRun& run, const std::string& card) {
-    std::optional<SceneView> home = run.scene();
-    if (!home) return std::nullopt;
-    for (const Target& target : home->targets)
-        if (target.image == "assets/images/cards/" + card + "_lite.png") {
-            std::string at =
-                std::to_string(target.box.centreX()) + " " + std::to_string(target.box.centreY());
-            run.session().send("mouse down " + at + "\nmouse up " + at + "\nwait 100\n");
-            std::optional<SceneView> game = run.scene();
-            if (game && game->game.shown) return game;
-            break;
-        }
-    return std::nullopt;
-}
-
 std::optional<SceneView> SoakRun::enterGame() {
     send("wait 2000"); // the set cards slide in
-    std::optional<SceneView> game = chooseSet(*this, seed_ % 2 ? "numbers" : "lowercase");
+    std::optional<SceneView> game = chooseSet(*session_, seed_ % 2 ? "numbers" : "lowercase");
     if (game) model_.step({}, *game, sounds_.next());
     return game;
 }
@@ -78,7 +58,7 @@ Outcome SoakRun::run(int steps) {
         Step step = steps_.next(now, model_);
         send(step.line);
         send("wait " + std::to_string(step.wait));
-        std::optional<SceneView> next = scene();
+        std::optional<SceneView> next = sceneOf(*session_);
         if (!next)
             outcome.faults.push_back("the program stopped answering");
         else

@@ -34,10 +34,6 @@ public:
     explicit SoakRun(uint64_t seed);
     Outcome run(int steps);
 
-    // The scene as dumped now; nothing when the program no longer answers.
-    std::optional<SceneView> scene();
-    e2e::ZeltrinSession& session() { return *session_; }
-
 private:
     std::optional<SceneView> enterGame();
     void send(const std::string& line);
@@ -49,9 +45,5 @@ private:
     TouchModel model_;
     std::deque<std::string> lines_;
 };
-
-// Presses a set card ("lowercase", "numbers") on the home screen with the mouse; the game screen then
-// shown, or nothing.
-std::optional<SceneView> chooseSet(SoakRun& run, const std::string& card);
 
 } // namespace soak
