@@ -11,7 +11,7 @@ namespace {
 // Cairo's antialiasing and filtering come out slightly differently under different clips, so the
 // frame is always drawn in the same tiles, each under its own clip: a tile drawn again then matches
 // the same tile of a full redraw bit for bit.
-constexpr int32_t tileSize = 256;
+constexpr int32_t tileSize = 128;
 
 void drawTiles(const nodes::StageNode& stage, cairo_surface_t* target, const std::vector<PixelRect>& damage) {
     int32_t width = stage.stageWidth(), height = stage.stageHeight();
