@@ -2,6 +2,7 @@
 // A bitmap surface: an ARGB32 image (premultiplied, as Cairo keeps it) that bitmap data owns, that
 // bitmap fills draw from and that display objects can be drawn into. Reference-counted like nodes:
 // each handle and each fill that uses it keeps one reference.
+#include "core/PlainMemory.h"
 #include "dizrt/native.h"
 #include <cairo.h>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace diz::bitmap {
 
-class Surface {
+class Surface : public core::PlainMemory {
 public:
     // A surface of at least 1 by 1 pixels; `transparent` false means the alpha channel is ignored.
     Surface(int32_t width, int32_t height, bool transparent);

@@ -22,6 +22,7 @@
 //
 // Lifetime: nodes are reference-counted. Each handle the program holds, a parent's child list and a
 // masked node each keep one reference; the last release deletes the node and releases its children.
+#include "core/PlainMemory.h"
 #include "nodes/Affine.h"
 #include "nodes/Box.h"
 #include "nodes/ColorTransform.h"
@@ -34,7 +35,7 @@
 
 namespace diz::nodes {
 
-class Node {
+class Node : public core::PlainMemory {
 public:
     enum class Kind { Object, Container, Stage, Text };
 

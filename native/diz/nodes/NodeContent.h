@@ -1,4 +1,5 @@
 #pragma once
+#include "core/PlainMemory.h"
 #include "nodes/Affine.h"
 #include "nodes/Box.h"
 #include <cairo.h>
@@ -21,7 +22,7 @@ struct RenderState {
 // Bounds are asked for often (every hit test and size query walks many nodes), so the node side keeps
 // them: a content calls contentChanged() whenever what it draws changes, and hit() is asked only for
 // points inside the bounds.
-class NodeContent {
+class NodeContent : public core::PlainMemory {
 public:
     virtual ~NodeContent() = default;
     // Draws with the cairo context as given; alpha, colour transforms, blending and clipping are applied
