@@ -58,6 +58,10 @@ struct SetPlayer {
     void place(int finger, const std::string& name, double dx = 0) {
         Shown from = take(finger, name);
         Board now = board();
+        if (!now.piece(name) || !now.outline(name)) {
+            ADD_FAILURE() << "no piece or outline " << name;
+            return;
+        }
         drop(finger, from.box.centreX(), from.box.centreY(), *now.piece(name), now.outline(name)->box, dx);
     }
 
@@ -180,7 +184,15 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(played(player), Sounds{"pickUp.wav"});
 
     // The other five, the last with applause; every icon is usable again and the outlines stay full.
+    // Meanwhile a finger holds a piece of no outline; the completion takes it off the board.
+    std::string spare;
+    for (const std::string& name : lowercase)
+        if (!start.outline(name)) spare = name;
     for (size_t i = 1; i < 6; ++i) {
+        if (i == 5) {
+            game.take(9, spare);
+            player.touch("move", 9, 520, 620);
+        }
         player.mark();
         game.place(7, start.outlines[i].name, i % 2 ? 0 : -12.5);
         Sounds expected = {start.outlines[i].name + ".wav", "putDown.wav", "reward1.wav"};
@@ -193,6 +205,12 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(full.score, "assets/images/ui/score_6_6.png");
     for (const Shown& usable : full.icons)
         EXPECT_EQ(usable.alpha, 1) << usable.name;
+
+    player.mark();
+    player.touch("move", 9, 300, 500);
+    player.touch("end", 9, 300, 500);
+    EXPECT_TRUE(played(player).empty());
+    EXPECT_TRUE(game.board().pieces.empty());
 
     // A filled outline takes no further piece: it stays where it was dropped and the score stays 6.
     player.mark();
