@@ -3,7 +3,9 @@
 #include "harness/SceneDump.h"
 #include "harness/Screenshot.h"
 #include "harness/Script.h"
+#include "harness/ScriptInput.h"
 #include "harness/ScriptReader.h"
+#include "input/PointerInput.h"
 #include "window/QuitSignals.h"
 #include <cstdio>
 #include <fstream>
@@ -63,19 +65,18 @@ void execute(window::Run& run, const ScriptCommand& command) {
         wait(run, command.milliseconds);
         return;
     case Kind::Touch:
-        stage.deliver(
-            input::touchEvent(stage, command.action, command.id, command.x, command.y, command.primary));
-        break;
     case Kind::Mouse:
-        stage.deliver(input::mouseEvent(stage, command.action, command.x, command.y));
-        break;
     case Kind::Key:
-        stage.deliver(input::keyEvent(stage, command.action == input::PointerAction::Down, command.id,
-                                      command.charCode));
+        sendScriptInput(stage, command);
         break;
     case Kind::Activate:
     case Kind::Deactivate:
         run.active = command.kind == Kind::Activate;
+        // As when the window loses its focus: no touch is left open.
+        if (!run.active) {
+            input::endTouches(stage);
+            stage.deliverQueued();
+        }
         stage.deliver({.type = run.active ? stage::etActivate : stage::etDeactivate});
         break;
     case Kind::Resize:

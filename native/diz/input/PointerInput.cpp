@@ -1,6 +1,9 @@
 #include "input/PointerInput.h"
+#include "input/Focus.h"
+#include "input/InputState.h"
 #include "nodes/HitTest.h"
 #include "nodes/Pointer.h"
+#include <cmath>
 
 namespace diz::input {
 
@@ -8,9 +11,20 @@ using stage::StageEvent;
 
 namespace {
 
-StageEvent at(stage::StageHost& host, int32_t type, double x, double y) {
+constexpr TouchKey mouseKey{TouchKey::Source::Mouse};
+// The record's button numbers of the two wheel directions.
+constexpr int32_t wheelTowardUser = 3;
+constexpr int32_t wheelAwayFromUser = 4;
+
+// A point that is not a number, or not finite, is over no object.
+int32_t objectAt(stage::StageHost& host, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0;
     nodes::Node* hit = nodes::objectUnderPoint(host.node(), x, y);
-    return StageEvent{.type = type, .x = x, .y = y, .id = hit ? hit->id() : 0};
+    return hit ? hit->id() : 0;
+}
+
+StageEvent at(stage::StageHost& host, int32_t type, double x, double y) {
+    return StageEvent{.type = type, .x = x, .y = y, .id = objectAt(host, x, y)};
 }
 
 int32_t touchType(PointerAction action) {
@@ -25,9 +39,39 @@ int32_t touchType(PointerAction action) {
     return stage::etTouchEnd;
 }
 
+StageEvent touchRecord(stage::StageHost& host, int32_t type, const TouchTable::Touch& touch) {
+    if (touch.primary) nodes::pointerPosition() = {touch.x, touch.y};
+    StageEvent event = at(host, type, touch.x, touch.y);
+    event.value = touch.id;
+    event.flags = touch.primary ? stage::efPrimaryTouch : 0;
+    return event;
+}
+
+std::optional<StageEvent> touchOf(stage::StageHost& host, PointerAction action, const TouchKey& key, double x,
+                                  double y, std::optional<bool> primary) {
+    TouchTable& touches = inputOf(host).touches;
+    const TouchTable::Touch* touch = nullptr;
+    std::optional<TouchTable::Touch> ended;
+    if (action == PointerAction::Down)
+        touch = touches.begin(key, x, y, primary);
+    else if (action == PointerAction::Move)
+        touch = touches.move(key, x, y);
+    else if ((ended = touches.end(key, x, y)))
+        touch = &*ended;
+    if (!touch) return std::nullopt;
+    return touchRecord(host, touchType(action), *touch);
+}
+
+void deliverAndFocus(stage::StageHost& host, const std::optional<StageEvent>& event, bool press) {
+    if (!event) return;
+    host.deliver(*event);
+    if (press) focusOnPress(host, event->id, event->x, event->y);
+}
+
 } // namespace
 
-StageEvent mouseEvent(stage::StageHost& host, PointerAction action, double x, double y, int32_t button) {
+std::optional<StageEvent> mouseEvent(stage::StageHost& host, PointerAction action, double x, double y,
+                                     int32_t button) {
     nodes::pointerPosition() = {x, y};
     auto& mouse = host.mouse;
     bool left = button == 0;
@@ -36,9 +80,10 @@ StageEvent mouseEvent(stage::StageHost& host, PointerAction action, double x, do
 
     if (action == PointerAction::Down && left && host.multitouchActive) mouse.touching = true;
     if (mouse.touching && (left || action == PointerAction::Move)) {
-        StageEvent event = at(host, touchType(action), x, y);
-        event.flags = stage::efPrimaryTouch | (mouse.leftHeld ? stage::efLeftDown : 0);
         if (action == PointerAction::Up) mouse.touching = false;
+        std::optional<StageEvent> event = touchOf(host, action, mouseKey, x, y, std::nullopt);
+        if (!event) mouse.touching = false;
+        if (event && mouse.leftHeld) event->flags |= stage::efLeftDown;
         return event;
     }
 
@@ -51,20 +96,42 @@ StageEvent mouseEvent(stage::StageHost& host, PointerAction action, double x, do
     return event;
 }
 
-StageEvent touchEvent(stage::StageHost& host, PointerAction action, int32_t touchId, double x, double y,
-                      bool primary) {
-    if (primary) nodes::pointerPosition() = {x, y};
-    StageEvent event = at(host, touchType(action), x, y);
-    event.value = touchId;
-    event.flags = primary ? stage::efPrimaryTouch : 0;
-    return event;
+std::optional<StageEvent> touchEvent(stage::StageHost& host, PointerAction action, const TouchKey& key,
+                                     double x, double y, std::optional<bool> primary) {
+    return touchOf(host, action, key, x, y, primary);
 }
 
-StageEvent keyEvent(stage::StageHost& host, bool down, int32_t keyCode, int32_t charCode) {
-    return StageEvent{.type = down ? stage::etKeyDown : stage::etKeyUp,
-                      .value = keyCode,
-                      .id = host.focusId,
-                      .code = charCode};
+void sendMouse(stage::StageHost& host, PointerAction action, double x, double y, int32_t button) {
+    bool press = action == PointerAction::Down && button == 0;
+    deliverAndFocus(host, mouseEvent(host, action, x, y, button), press);
+}
+
+void sendTouch(stage::StageHost& host, PointerAction action, const TouchKey& key, double x, double y,
+               std::optional<bool> primary) {
+    std::optional<StageEvent> event = touchEvent(host, action, key, x, y, primary);
+    bool press = event && event->type == stage::etTouchBegin && (event->flags & stage::efPrimaryTouch);
+    deliverAndFocus(host, event, press);
+}
+
+void sendWheel(stage::StageHost& host, int32_t steps) {
+    if (steps == 0) return;
+    nodes::Point pointer = nodes::pointerPosition();
+    StageEvent event = at(host, stage::etMouseUp, pointer.x, pointer.y);
+    event.value = steps > 0 ? wheelAwayFromUser : wheelTowardUser;
+    event.flags = host.mouse.leftHeld ? stage::efLeftDown : 0;
+    host.deliver(event);
+}
+
+void endTouches(stage::StageHost& host) {
+    host.mouse.touching = false;
+    for (const TouchTable::Touch& touch : inputOf(host).touches.endAll())
+        host.queue(touchRecord(host, stage::etTouchEnd, touch));
+}
+
+void setTouchMode(stage::StageHost& host, bool on) {
+    if (host.multitouchActive == on) return;
+    endTouches(host);
+    host.multitouchActive = on;
 }
 
 } // namespace diz::input

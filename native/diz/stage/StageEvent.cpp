@@ -26,6 +26,7 @@ dz_value makeRecord(const StageEvent& event) {
         dz_set_field(record, "flags", dz_int(event.flags));
     }
     if (isKeyOrFocus(event.type)) dz_set_field(record, "code", dz_int(event.code));
+    if (event.type == etChange) dz_set_field(record, "id", dz_int(event.id));
     return record;
 }
 

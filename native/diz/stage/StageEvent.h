@@ -20,6 +20,7 @@ enum EventCode : int32_t {
     etTouchBegin = 15,
     etTouchMove = 16,
     etTouchEnd = 17,
+    etChange = 19,
     etActivate = 20,
     etDeactivate = 21,
 };

@@ -2,6 +2,8 @@
 // focus and touch input mode.
 #include "core/Primitives.h"
 #include "harness/Trace.h"
+#include "input/Focus.h"
+#include "input/PointerInput.h"
 #include "nodes/NodeHandle.h"
 #include "stage/StageHost.h"
 #include "window/Run.h"
@@ -43,11 +45,7 @@ dz_value setFocus(dz_value stage, dz_value object, dz_value unused) {
     StageHost* host = StageHost::of(stage);
     if (!host) return dz_null();
     diz::nodes::Node* node = diz::nodes::nodeFrom(object);
-    int32_t id = node ? node->id() : 0;
-    if (id != host->focusId) {
-        host->focusId = id;
-        host->queue({.type = diz::stage::etFocus, .id = id});
-    }
+    diz::input::setFocus(*host, node ? node->id() : 0);
     return dz_null();
 }
 
@@ -136,7 +134,7 @@ dz_value getMultitouchActive(dz_value stage) {
 }
 
 dz_value setMultitouchActive(dz_value stage, dz_value active) {
-    if (StageHost* host = touchStage(stage)) host->multitouchActive = dz_to_bool(active);
+    if (StageHost* host = touchStage(stage)) diz::input::setTouchMode(*host, dz_to_bool(active));
     return dz_null();
 }
 

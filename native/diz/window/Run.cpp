@@ -1,4 +1,5 @@
 #include "window/Run.h"
+#include "input/PointerInput.h"
 #include "window/SdlWindow.h"
 
 namespace diz::window {
@@ -24,6 +25,9 @@ void Run::sendQuit() {
         close();
         return;
     }
+    // No touch is left open when the program hears the quit.
+    input::endTouches(*stage);
+    stage->deliverQueued();
     stage->deliver({.type = stage::etQuit});
     afterHandler();
 }

@@ -14,6 +14,9 @@ constexpr int borderlessFlag = 2;
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, const std::string& title) {
     // Our own SIGINT and SIGTERM handlers send the quit record; SDL must not replace them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Fingers and the mouse are each converted once, by us.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
@@ -29,6 +32,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     // White until the program draws its first frame.
     SDL_SetRenderDrawColor(window->renderer_, 255, 255, 255, 255);
     window->refresh();
+    // Typed text arrives as text events, in whatever keyboard layout the user has.
+    SDL_StartTextInput();
     return window;
 }
 

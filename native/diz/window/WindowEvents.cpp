@@ -1,4 +1,6 @@
 #include "window/WindowEvents.h"
+#include "input/KeyCodes.h"
+#include "input/KeyInput.h"
 #include "input/PointerInput.h"
 #include "window/SdlWindow.h"
 
@@ -26,6 +28,9 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+        // A finger lifted while the window had no focus would never be reported.
+        input::endTouches(*run.stage);
+        run.stage->deliverQueued();
         setActive(run, false);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -51,11 +56,41 @@ int32_t buttonOf(Uint8 button) {
     }
 }
 
+// SDL reports a finger also as a mouse and the mouse also as a finger, unless told not to (the window
+// tells it); what still arrives synthesised is dropped, so no input arrives twice.
 void mouseButton(const SDL_MouseButtonEvent& event, Run& run) {
     int32_t button = buttonOf(event.button);
-    if (button < 0) return;
+    if (button < 0 || event.which == SDL_TOUCH_MOUSEID) return;
     auto action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
-    run.stage->deliver(input::mouseEvent(*run.stage, action, event.x, event.y, button));
+    input::sendMouse(*run.stage, action, event.x, event.y, button);
+}
+
+void mouseMoved(const SDL_MouseMotionEvent& event, Run& run) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    input::sendMouse(*run.stage, PointerAction::Move, event.x, event.y);
+}
+
+void wheel(const SDL_MouseWheelEvent& event, Run& run) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    int32_t steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    input::sendWheel(*run.stage, steps);
+}
+
+// Finger positions come normalised to the window, which shows the stage at its own size.
+void finger(const SDL_TouchFingerEvent& event, Run& run) {
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
+    auto action = event.type == SDL_FINGERDOWN ? PointerAction::Down
+                  : event.type == SDL_FINGERUP ? PointerAction::Up
+                                               : PointerAction::Move;
+    nodes::StageNode& stage = run.stage->node();
+    input::TouchKey key{input::TouchKey::Source::Finger, event.touchId, event.fingerId};
+    input::sendTouch(*run.stage, action, key, event.x * stage.stageWidth(), event.y * stage.stageHeight());
+}
+
+void key(const SDL_KeyboardEvent& event, Run& run) {
+    SDL_Keycode sym = event.keysym.sym;
+    input::sendKey(*run.stage, event.type == SDL_KEYDOWN, input::keyCodeOf(sym),
+                   input::charCodeOf(sym, event.keysym.mod), input::keyFlagsOf(sym, event.keysym.mod), false);
 }
 
 } // namespace
@@ -74,8 +109,22 @@ void handleWindowEvent(const SDL_Event& event, Run& run) {
         mouseButton(event.button, run);
         break;
     case SDL_MOUSEMOTION:
-        run.stage->deliver(
-            input::mouseEvent(*run.stage, PointerAction::Move, event.motion.x, event.motion.y));
+        mouseMoved(event.motion, run);
+        break;
+    case SDL_MOUSEWHEEL:
+        wheel(event.wheel, run);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        finger(event.tfinger, run);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        key(event.key, run);
+        break;
+    case SDL_TEXTINPUT:
+        input::sendText(*run.stage, event.text.text);
         break;
     default:
         return;

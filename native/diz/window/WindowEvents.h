@@ -5,7 +5,7 @@
 namespace diz::window {
 
 // Sends the stage the records for one SDL event of the window: quit, resize, activation, redraw and
-// the mouse.
+// the mouse, fingers, keys and typed text.
 void handleWindowEvent(const SDL_Event& event, Run& run);
 
 } // namespace diz::window

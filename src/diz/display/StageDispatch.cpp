@@ -2,6 +2,9 @@
 #include "diz/display/Stage.h"
 #include "diz/display/TouchInfo.h"
 #include "diz/events/Event.h"
+#include "diz/events/KeyboardEvent.h"
+#include "diz/events/MouseEvent.h"
+#include "diz/events/TouchEvent.h"
 
 namespace diz::display {
 
@@ -34,23 +37,6 @@ enum Code : int32_t {
 
 constexpr int32_t primaryTouch = 0x8000;
 
-// Event types as constant strings, so that dispatching a record allocates nothing for them.
-#define DIZ_TYPE(name, text)                                                                                 \
-    const dz::String& name() {                                                                               \
-        static const dz::String value = dz::String::constant(text);                                          \
-        return value;                                                                                        \
-    }
-DIZ_TYPE(keyDown, "keyDown")
-DIZ_TYPE(keyUp, "keyUp")
-DIZ_TYPE(mouseMove, "mouseMove")
-DIZ_TYPE(mouseDown, "mouseDown")
-DIZ_TYPE(click, "click")
-DIZ_TYPE(mouseUp, "mouseUp")
-DIZ_TYPE(touchBegin, "touchBegin")
-DIZ_TYPE(touchMove, "touchMove")
-DIZ_TYPE(touchEnd, "touchEnd")
-#undef DIZ_TYPE
-
 bool isPrimaryTouch(dz::Object* record) {
     return (NativeStageEvent::intField(record, "flags") & primaryTouch) != 0;
 }
@@ -64,9 +50,12 @@ void Stage::dizProcessStageEvent(dz::Object* record) {
 // The handler catches nothing: a value thrown on the way leaves before the wake-up time is passed on.
 double Stage::dizDoProcessStageEvent(dz::Object* record) {
     using Record = NativeStageEvent;
+    using events::KeyboardEvent;
+    using events::MouseEvent;
+    using events::TouchEvent;
     switch (Record::intField(record, "type")) {
     case KeyDown:
-        dizOnKey(record, keyDown());
+        dizOnKey(record, KeyboardEvent::KEY_DOWN);
         break;
     case Char:
         if (onKey)
@@ -74,19 +63,19 @@ double Stage::dizDoProcessStageEvent(dz::Object* record) {
                                         Record::field(record, "char"), Record::field(record, "flags")});
         break;
     case KeyUp:
-        dizOnKey(record, keyUp());
+        dizOnKey(record, KeyboardEvent::KEY_UP);
         break;
     case MouseMove:
-        dizOnMouse(record, mouseMove(), true);
+        dizOnMouse(record, MouseEvent::MOUSE_MOVE, true);
         break;
     case MouseDown:
-        dizOnMouse(record, mouseDown(), true);
+        dizOnMouse(record, MouseEvent::MOUSE_DOWN, true);
         break;
     case MouseClick:
-        dizOnMouse(record, click(), true);
+        dizOnMouse(record, MouseEvent::CLICK, true);
         break;
     case MouseUp:
-        dizOnMouse(record, mouseUp(), true);
+        dizOnMouse(record, MouseEvent::MOUSE_UP, true);
         break;
     case Resize:
         dizOnResize(Record::floatField(record, "x"), Record::floatField(record, "y"));
@@ -111,22 +100,22 @@ double Stage::dizDoProcessStageEvent(dz::Object* record) {
     case TouchBegin: {
         auto* info = new TouchInfo();
         touches().set(Record::intField(record, "value"), info);
-        dizOnTouch(record, touchBegin(), info);
-        if (isPrimaryTouch(record)) dizOnMouse(record, mouseDown(), false);
+        dizOnTouch(record, TouchEvent::TOUCH_BEGIN, info);
+        if (isPrimaryTouch(record)) dizOnMouse(record, MouseEvent::MOUSE_DOWN, false);
         break;
     }
     case TouchMove: {
         TouchInfo** info = touches().find(Record::intField(record, "value"));
-        dizOnTouch(record, touchMove(), info ? *info : nullptr);
+        dizOnTouch(record, TouchEvent::TOUCH_MOVE, info ? *info : nullptr);
         break;
     }
     case TouchEnd: {
         int32_t id = Record::intField(record, "value");
         TouchInfo** found = touches().find(id);
         TouchInfo* info = found ? *found : nullptr;
-        dizOnTouch(record, touchEnd(), info);
+        dizOnTouch(record, TouchEvent::TOUCH_END, info);
         touches().remove(id);
-        if (isPrimaryTouch(record)) dizOnMouse(record, mouseUp(), false);
+        if (isPrimaryTouch(record)) dizOnMouse(record, MouseEvent::MOUSE_UP, false);
         break;
     }
     case Change:

@@ -1,47 +1,34 @@
-#include "input/PointerInput.h"
-#include "native/NativeFixtures.h"
+#include "InputFixture.h"
 #include "nodes/Pointer.h"
-#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-using diz::input::PointerAction;
-using diz::stage::StageHost;
-using native_testing::held;
-using native_testing::solid;
+using namespace input_testing;
+using diz::input::TouchKey;
+using diz::input::TouchTable;
 
-struct Step {
-    PointerAction action;
-    double x;
-    int32_t button;
-    // Expected: the record's code, "value", "flags", and whether it names the square (else the stage).
-    int32_t type, value, flags;
-    bool onSquare;
-};
+using PointerInput = InputStage;
 
-struct Case {
-    const char* name;
-    bool touchMode;
-    std::vector<Step> steps;
-};
-
-constexpr auto Down = PointerAction::Down, Move = PointerAction::Move, Up = PointerAction::Up;
-
-class PointerInput : public ::testing::Test {
-protected:
-    PointerInput() : stage(static_cast<diz::nodes::StageNode*>(held(new diz::nodes::StageNode(200, 100)))) {
-        square = solid(50, 50, 0xFF0000);
-        stage->addChild(square);
-    }
-    ~PointerInput() override {
-        square->release();
-        stage->release();
-    }
-    diz::nodes::StageNode* stage;
-    diz::nodes::Node* square;
-};
+TouchKey finger(int64_t id) {
+    return TouchKey{TouchKey::Source::Finger, 7, id};
+}
 
 TEST_F(PointerInput, TheMouseGivesMouseOrPrimaryTouchRecordsByInputMode) {
+    struct Step {
+        PointerAction action;
+        double x;
+        int32_t button;
+        // Expected: the record's code, "value", "flags", and whether it names the square (else the stage).
+        int32_t type, value, flags;
+        bool onSquare;
+    };
+    struct Case {
+        const char* name;
+        bool touchMode;
+        std::vector<Step> steps;
+    };
     for (const Case& c : {
              Case{"mouse mode",
                   false,
@@ -59,14 +46,14 @@ TEST_F(PointerInput, TheMouseGivesMouseOrPrimaryTouchRecordsByInputMode) {
                    {Up, 60, 0, 17, 0, 0x8000, false},
                    {Move, 10, 0, 4, 0, 0, true}}},
          }) {
-        StageHost& host = StageHost::of(*stage);
-        host.multitouchActive = c.touchMode;
+        diz::input::setTouchMode(*host, c.touchMode);
         for (const Step& s : c.steps) {
-            auto e = diz::input::mouseEvent(host, s.action, s.x, 20, s.button);
+            auto e = diz::input::mouseEvent(*host, s.action, s.x, 20, s.button);
+            ASSERT_TRUE(e) << c.name;
             int32_t id = s.onSquare ? square->id() : stage->id();
             EXPECT_EQ(
-                (std::vector<double>{double(e.type), double(e.value), double(e.flags), double(e.id), e.x,
-                                     e.y}),
+                (std::vector<double>{double(e->type), double(e->value), double(e->flags), double(e->id), e->x,
+                                     e->y}),
                 (std::vector<double>{double(s.type), double(s.value), double(s.flags), double(id), s.x, 20}))
                 << c.name << " step at x " << s.x;
         }
@@ -74,24 +61,76 @@ TEST_F(PointerInput, TheMouseGivesMouseOrPrimaryTouchRecordsByInputMode) {
     }
 }
 
-TEST_F(PointerInput, APressThatBeganATouchEndsAsOneAfterTheModeChanges) {
-    StageHost& host = StageHost::of(*stage);
-    host.multitouchActive = true;
-    EXPECT_EQ(diz::input::mouseEvent(host, Down, 10, 10).type, 15);
-    host.multitouchActive = false;
-    EXPECT_EQ(diz::input::mouseEvent(host, Move, 12, 10).type, 16);
-    EXPECT_EQ(diz::input::mouseEvent(host, Up, 12, 10).type, 17);
-    EXPECT_EQ(diz::input::mouseEvent(host, Down, 12, 10).type, 5);
+TEST_F(PointerInput, ChangingTheInputModeEndsTheTouchesInProgress) {
+    diz::input::setTouchMode(*host, true);
+    diz::input::sendMouse(*host, Down, 10, 10);
+    diz::input::sendTouch(*host, Down, finger(1), 60, 10);
+    take();
+    native_testing::call("diz_stage_set_multitouch_active", {handle, false});
+    host->deliverQueued();
+    EXPECT_EQ(take(), (std::vector<Seen>{{17, 0, square->id(), 0x8000}, {17, 1, stage->id(), 0}}));
+    // The held button is a mouse again.
+    EXPECT_EQ(diz::input::mouseEvent(*host, Move, 12, 10)->type, 4);
+    EXPECT_EQ(diz::input::mouseEvent(*host, Up, 12, 10)->type, 7);
 }
 
-TEST_F(PointerInput, TouchesKeepTheirIdAndFlagOnlyThePrimary) {
-    StageHost& host = StageHost::of(*stage);
-    auto e = diz::input::touchEvent(host, Move, 4, 70, 5, false);
-    EXPECT_EQ((std::vector<int32_t>{e.type, e.value, e.flags, e.id}),
-              (std::vector<int32_t>{16, 4, 0, stage->id()}));
-    e = diz::input::touchEvent(host, Up, 1, 5, 5, true);
-    EXPECT_EQ((std::vector<int32_t>{e.type, e.value, e.flags, e.id}),
-              (std::vector<int32_t>{17, 1, 0x8000, square->id()}));
+TEST_F(PointerInput, TouchesGetTheLowestFreeSmallIdAndTheFirstDownIsPrimary) {
+    struct Step {
+        PointerAction action;
+        int64_t finger;
+        // Expected record: nothing (-1), else its touch id and whether it is primary.
+        int32_t id;
+        bool primary;
+    };
+    const Step steps[] = {
+        {Down, 900, 0, true},   {Down, 31, 1, false}, {Down, 5, 2, false}, {Up, 31, 1, false},
+        {Down, 77, 1, false},   {Move, 5, 2, false},  {Up, 900, 0, true},  {Down, 44, 0, false},
+        {Move, 123, -1, false}, {Up, 123, -1, false}, {Up, 44, 0, false},  {Up, 77, 1, false},
+        {Up, 5, 2, false},      {Down, 8, 0, true},
+    };
+    for (const Step& s : steps) {
+        auto e = diz::input::touchEvent(*host, s.action, finger(s.finger), 10, 10);
+        ASSERT_EQ(e.has_value(), s.id >= 0) << "finger " << s.finger;
+        if (!e) continue;
+        EXPECT_EQ(e->value, s.id) << "finger " << s.finger;
+        EXPECT_EQ(e->flags, s.primary ? 0x8000 : 0) << "finger " << s.finger;
+    }
+}
+
+TEST_F(PointerInput, TouchesBeyondTheTableAreDroppedAndEveryLiveOneEndsOnce) {
+    for (int64_t i = 0; i < int64_t(TouchTable::maxTouches) + 3; ++i)
+        diz::input::sendTouch(*host, Down, finger(i), 10, 10);
+    EXPECT_EQ(take().size(), TouchTable::maxTouches);
+    diz::input::sendTouch(*host, Move, finger(TouchTable::maxTouches + 1), 10, 10);
+    EXPECT_TRUE(take().empty());
+    diz::input::endTouches(*host);
+    host->deliverQueued();
+    std::vector<Seen> ends = take();
+    ASSERT_EQ(ends.size(), TouchTable::maxTouches);
+    for (size_t i = 0; i < ends.size(); ++i)
+        EXPECT_EQ(ends[i], (Seen{17, int(i), square->id(), i == 0 ? 0x8000 : 0}));
+    diz::input::endTouches(*host);
+    host->deliverQueued();
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(PointerInput, PointsThatAreNotNumbersOrFarAwayAreOverNoObject) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> points[] = {
+        {nan, 10}, {10, nan}, {inf, 10}, {-inf, -inf}, {1e300, 1e300}};
+    for (auto [x, y] : points) {
+        auto e = diz::input::mouseEvent(*host, Move, x, y);
+        EXPECT_EQ(e->id, 0) << x << "," << y;
+    }
+}
+
+TEST_F(PointerInput, TheWheelIsAReleaseOfButtonThreeOrFourAtThePointer) {
+    diz::input::sendMouse(*host, Move, 10, 10);
+    diz::input::sendWheel(*host, 2);
+    diz::input::sendWheel(*host, -1);
+    diz::input::sendWheel(*host, 0);
+    EXPECT_EQ(take(),
+              (std::vector<Seen>{{4, 0, square->id(), 0}, {7, 4, square->id(), 0}, {7, 3, square->id(), 0}}));
 }
 
 } // namespace

@@ -121,19 +121,19 @@ TEST_F(ScriptedRun, DumpAndScreenshotAreWrittenWhole) {
 }
 
 TEST_F(ScriptedRun, InputLinesGiveTheirRecords) {
-    run("touch begin 3 10 20 primary\ntouch end 4 1.5 2\nkey down 65 A\nkey up 66\nresize 300 200\n"
+    run("touch begin 3 10 20 primary\ntouch end 3 1.5 2\nkey down 65 A\nkey up 66\nresize 300 200\n"
         "deactivate\nactivate\n");
     int stageId = dz::toInt(call("diz_display_object_get_id", {stage}));
     ASSERT_EQ(seen.size(), 9u);
     const auto& begin = seen[1];
     EXPECT_EQ((std::vector<double>{double(begin.type), begin.x, begin.y, double(begin.value),
                                    double(begin.id), double(begin.flags)}),
-              (std::vector<double>{15, 10, 20, 3, double(stageId), 0x8000}));
+              (std::vector<double>{15, 10, 20, 0, double(stageId), 0x8000}));
     EXPECT_EQ(seen[2].type, 17);
-    EXPECT_EQ(seen[2].flags, 0);
+    EXPECT_EQ(seen[2].flags, 0x8000);
     EXPECT_DOUBLE_EQ(seen[2].x, 1.5);
     EXPECT_EQ((std::vector<int>{seen[3].type, seen[3].value, seen[3].code, seen[3].id}),
-              (std::vector<int>{1, 65, 65, 0}));
+              (std::vector<int>{1, 65, 65, stageId}));
     EXPECT_EQ((std::vector<int>{seen[4].type, seen[4].value, seen[4].code}), (std::vector<int>{3, 66, 0}));
     EXPECT_EQ((std::vector<double>{double(seen[5].type), seen[5].x, seen[5].y}),
               (std::vector<double>{8, 300, 200}));

@@ -1,0 +1,27 @@
+#pragma once
+#include "stage/StageHost.h"
+
+namespace diz::text {
+class TextContent;
+}
+
+// The keyboard focus of a stage: which node keys and typing go to. The program hears every move as a
+// focus record; a move the user makes (a press) happens only when the program does not cancel it.
+namespace diz::input {
+
+// The records' "value" for a move made with the mouse (or a finger).
+constexpr int32_t focusByPointer = 1;
+
+// Asks the program with a focus record, then moves the focus to the node of that id (0: none) unless a
+// listener cancelled it; answers whether it moved. Must not be called inside a handler call.
+bool requestFocus(stage::StageHost& host, int32_t id, int32_t how);
+// A press on an input text field focuses it and puts its caret at the point; a press anywhere else
+// takes the focus away.
+void focusOnPress(stage::StageHost& host, int32_t hitId, double x, double y);
+// Moves the focus at once and tells the program afterwards (the program's own focus writes).
+void setFocus(stage::StageHost& host, int32_t id);
+
+// The focused input text field still on the stage, or null.
+text::TextContent* focusedInputField(stage::StageHost& host);
+
+} // namespace diz::input
