@@ -65,7 +65,7 @@ struct SetPlayer {
         drop(finger, from.box.centreX(), from.box.centreY(), *now.piece(name), now.outline(name)->box, dx);
     }
 
-    void tapImage(const std::string& path) { player.tap(player.scene().image(path)); }
+    void press(const std::string& image) { player.press(player.scene().image(image)); }
 };
 
 // The sounds since the player's mark, less the page turns of the strip, which depend on the board.
@@ -258,7 +258,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     Shown icon = game.take(2, name);
     Board holding = game.board();
     player.mark();
-    game.tapImage("assets/images/ui/ui_reset.png");
+    game.press("assets/images/ui/ui_reset.png");
     Board reset = game.board();
     EXPECT_TRUE(reset.pieces.empty());
     EXPECT_EQ(reset.filled(), 0);
@@ -276,7 +276,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     holding = game.board();
     player.mark();
     long long pressed = player.session.trace().back().clock;
-    game.tapImage("assets/images/ui/ui_shuffle.png");
+    game.press("assets/images/ui/ui_shuffle.png");
     Player::Scene fading = player.scene();
     EXPECT_EQ(fading.alphaOf(fading.image("assets/images/ui/loading.png")), 1);
     EXPECT_EQ(fading.alphaOf(fading.one("blankerContainer")), 0);
@@ -311,7 +311,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     icon = game.take(4, kept);
     holding = game.board();
     player.mark();
-    game.tapImage("assets/images/ui/ui_exit.png");
+    game.press("assets/images/ui/ui_exit.png");
     Player::Scene home = player.scene();
     EXPECT_EQ(e2e::boundsOf(home.one("lowercase")).x, 110);
     EXPECT_EQ(e2e::boundsOf(home.one("numbers")).x, 660);
@@ -333,7 +333,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     // Many games later the program holds what it held after one.
     const size_t nodes = nodeCount(again.root);
     for (int i = 0; i < 20; ++i) {
-        game.tapImage("assets/images/ui/ui_exit.png");
+        game.press("assets/images/ui/ui_exit.png");
         second.choose();
     }
     Player::Scene later = player.scene();
