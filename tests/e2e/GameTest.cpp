@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "Shot.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -73,6 +74,12 @@ Sounds played(Player& player) {
     Sounds sounds = player.soundsSince();
     std::erase(sounds, "buttonTap2.wav");
     return sounds;
+}
+
+// Whether the screenshot shows that picture's marker where the picture's box starts.
+bool shows(const e2e::Shot& shot, const Box& box, const std::string& image) {
+    e2e::Mark mark = e2e::markOf(image);
+    return shot.at(box.x + mark.x, box.y + mark.y) == mark.argb;
 }
 
 std::vector<std::string> namesOf(const std::vector<Shown>& list) {
@@ -171,6 +178,13 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(one.icon(first)->alpha, 0);
     EXPECT_EQ(one.score, "assets/images/ui/score_1_6.png");
     EXPECT_EQ(played(player), (Sounds{"putDown.wav", "reward1.wav"}));
+    player.wait(40);
+    e2e::Shot placed(player.session.screenshot("placed"));
+    const std::string objects = "assets/images/objects/lowercase/";
+    EXPECT_TRUE(shows(placed, one.outline(first)->box, objects + first + "_on.png"));
+    EXPECT_TRUE(shows(placed, start.outlines[2].box, objects + start.outlines[2].name + "_off.png"));
+    EXPECT_TRUE(shows(placed, one.piece(second)->box, objects + second + "_on.png"));
+    EXPECT_TRUE(shows(placed, {0, 768 - 110, 1024, 110}, "assets/images/ui/score_1_6.png"));
 
     // Back over the top bar a piece returns to its icon, without a sound.
     player.mark();
@@ -212,6 +226,12 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_TRUE(played(player).empty());
     EXPECT_TRUE(game.board().pieces.empty());
 
+    player.wait(40);
+    e2e::Shot shot(player.session.screenshot("full"));
+    for (const Shown& outline : full.outlines)
+        EXPECT_TRUE(shows(shot, outline.box, objects + outline.name + "_on.png")) << outline.name;
+    EXPECT_TRUE(shows(shot, {0, 768 - 110, 1024, 110}, "assets/images/ui/score_6_6.png"));
+
     // A filled outline takes no further piece: it stays where it was dropped and the score stays 6.
     player.mark();
     game.place(8, first, 3);
@@ -219,8 +239,6 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(namesOf(after.pieces), std::vector<std::string>{first});
     EXPECT_EQ(after.score, "assets/images/ui/score_6_6.png");
     EXPECT_EQ(played(player), (Sounds{first + ".wav", "putDown.wav"}));
-    std::string shot = player.session.screenshot("full");
-    EXPECT_FALSE(shot.empty());
     EXPECT_EQ(player.session.finish().status, 0);
 }
 
