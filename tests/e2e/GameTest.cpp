@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "Shot.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -58,10 +59,14 @@ struct SetPlayer {
     void place(int finger, const std::string& name, double dx = 0) {
         Shown from = take(finger, name);
         Board now = board();
+        if (!now.piece(name) || !now.outline(name)) {
+            ADD_FAILURE() << "no piece or outline " << name;
+            return;
+        }
         drop(finger, from.box.centreX(), from.box.centreY(), *now.piece(name), now.outline(name)->box, dx);
     }
 
-    void tapImage(const std::string& path) { player.tap(player.scene().image(path)); }
+    void press(const std::string& image) { player.press(player.scene().image(image)); }
 };
 
 // The sounds since the player's mark, less the page turns of the strip, which depend on the board.
@@ -69,6 +74,12 @@ Sounds played(Player& player) {
     Sounds sounds = player.soundsSince();
     std::erase(sounds, "buttonTap2.wav");
     return sounds;
+}
+
+// Whether the screenshot shows that picture's marker where the picture's box starts.
+bool shows(const e2e::Shot& shot, const Box& box, const std::string& image) {
+    e2e::Mark mark = e2e::markOf(image);
+    return shot.at(box.x + mark.x, box.y + mark.y) == mark.argb;
 }
 
 std::vector<std::string> namesOf(const std::vector<Shown>& list) {
@@ -167,6 +178,13 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(one.icon(first)->alpha, 0);
     EXPECT_EQ(one.score, "assets/images/ui/score_1_6.png");
     EXPECT_EQ(played(player), (Sounds{"putDown.wav", "reward1.wav"}));
+    player.wait(40);
+    e2e::Shot placed(player.session.screenshot("placed"));
+    const std::string objects = "assets/images/objects/lowercase/";
+    EXPECT_TRUE(shows(placed, one.outline(first)->box, objects + first + "_on.png"));
+    EXPECT_TRUE(shows(placed, start.outlines[2].box, objects + start.outlines[2].name + "_off.png"));
+    EXPECT_TRUE(shows(placed, one.piece(second)->box, objects + second + "_on.png"));
+    EXPECT_TRUE(shows(placed, {0, 768 - 110, 1024, 110}, "assets/images/ui/score_1_6.png"));
 
     // Back over the top bar a piece returns to its icon, without a sound.
     player.mark();
@@ -180,7 +198,15 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(played(player), Sounds{"pickUp.wav"});
 
     // The other five, the last with applause; every icon is usable again and the outlines stay full.
+    // Meanwhile a finger holds a piece of no outline; the completion takes it off the board.
+    std::string spare;
+    for (const std::string& name : lowercase)
+        if (!start.outline(name)) spare = name;
     for (size_t i = 1; i < 6; ++i) {
+        if (i == 5) {
+            game.take(9, spare);
+            player.touch("move", 9, 520, 620);
+        }
         player.mark();
         game.place(7, start.outlines[i].name, i % 2 ? 0 : -12.5);
         Sounds expected = {start.outlines[i].name + ".wav", "putDown.wav", "reward1.wav"};
@@ -194,6 +220,18 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     for (const Shown& usable : full.icons)
         EXPECT_EQ(usable.alpha, 1) << usable.name;
 
+    player.mark();
+    player.touch("move", 9, 300, 500);
+    player.touch("end", 9, 300, 500);
+    EXPECT_TRUE(played(player).empty());
+    EXPECT_TRUE(game.board().pieces.empty());
+
+    player.wait(40);
+    e2e::Shot shot(player.session.screenshot("full"));
+    for (const Shown& outline : full.outlines)
+        EXPECT_TRUE(shows(shot, outline.box, objects + outline.name + "_on.png")) << outline.name;
+    EXPECT_TRUE(shows(shot, {0, 768 - 110, 1024, 110}, "assets/images/ui/score_6_6.png"));
+
     // A filled outline takes no further piece: it stays where it was dropped and the score stays 6.
     player.mark();
     game.place(8, first, 3);
@@ -201,8 +239,6 @@ TEST(Game, PiecesAreTakenDraggedDroppedAndPlacedWithOneAndTwoFingers) {
     EXPECT_EQ(namesOf(after.pieces), std::vector<std::string>{first});
     EXPECT_EQ(after.score, "assets/images/ui/score_6_6.png");
     EXPECT_EQ(played(player), (Sounds{first + ".wav", "putDown.wav"}));
-    std::string shot = player.session.screenshot("full");
-    EXPECT_FALSE(shot.empty());
     EXPECT_EQ(player.session.finish().status, 0);
 }
 
@@ -240,7 +276,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     Shown icon = game.take(2, name);
     Board holding = game.board();
     player.mark();
-    game.tapImage("assets/images/ui/ui_reset.png");
+    game.press("assets/images/ui/ui_reset.png");
     Board reset = game.board();
     EXPECT_TRUE(reset.pieces.empty());
     EXPECT_EQ(reset.filled(), 0);
@@ -258,7 +294,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     holding = game.board();
     player.mark();
     long long pressed = player.session.trace().back().clock;
-    game.tapImage("assets/images/ui/ui_shuffle.png");
+    game.press("assets/images/ui/ui_shuffle.png");
     Player::Scene fading = player.scene();
     EXPECT_EQ(fading.alphaOf(fading.image("assets/images/ui/loading.png")), 1);
     EXPECT_EQ(fading.alphaOf(fading.one("blankerContainer")), 0);
@@ -293,7 +329,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     icon = game.take(4, kept);
     holding = game.board();
     player.mark();
-    game.tapImage("assets/images/ui/ui_exit.png");
+    game.press("assets/images/ui/ui_exit.png");
     Player::Scene home = player.scene();
     EXPECT_EQ(e2e::boundsOf(home.one("lowercase")).x, 110);
     EXPECT_EQ(e2e::boundsOf(home.one("numbers")).x, 660);
@@ -315,7 +351,7 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
     // Many games later the program holds what it held after one.
     const size_t nodes = nodeCount(again.root);
     for (int i = 0; i < 20; ++i) {
-        game.tapImage("assets/images/ui/ui_exit.png");
+        game.press("assets/images/ui/ui_exit.png");
         second.choose();
     }
     Player::Scene later = player.scene();

@@ -1,5 +1,5 @@
 #include "Player.h"
-#include <filesystem>
+#include "Shot.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,9 +86,14 @@ TEST(HomeScreen, TheFirstLayoutSlidesTheSetCardsAndThePromotionCardIn) {
     Player::Scene rest = player.scene();
     EXPECT_EQ(boundsOf(rest.one("crossPromo")).y, 768 - 160);
     EXPECT_EQ(boundsOf(rest.one("crossPromo")).x, (1024 - 600) / 2);
-    std::string shot = player.session.screenshot("home");
+    // What the player sees: each card's own marker pixel where the scene puts the card.
+    e2e::Shot shot(player.session.screenshot("home"));
     ASSERT_FALSE(shot.empty());
-    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    for (const char* name : {"lowercase", "uppercase", "numbers", "crossPromo"}) {
+        const e2e::Json& node = rest.one(name);
+        e2e::Mark mark = e2e::markOf(imageOf(node));
+        EXPECT_EQ(shot.at(boundsOf(node).x + mark.x, boundsOf(node).y + mark.y), mark.argb) << name;
+    }
     EXPECT_EQ(player.session.finish().status, 0);
 }
 

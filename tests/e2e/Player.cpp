@@ -46,6 +46,12 @@ void Player::tap(double x, double y) {
                  coordinate(y) + "\n");
 }
 
+void Player::press(const Json& node) {
+    Box box = boundsOf(node);
+    touch("begin", 99, box.centreX(), box.centreY(), true);
+    touch("end", 99, box.centreX(), box.centreY(), true);
+}
+
 void Player::touch(const char* phase, int id, double x, double y, bool primary) {
     session.send(std::string("touch ") + phase + " " + std::to_string(id) + " " + coordinate(x) + " " +
                  coordinate(y) + (primary ? " primary\n" : "\n"));

@@ -26,6 +26,8 @@ public:
     // A press and release of the mouse (touch 0, the primary touch, once touch input is on).
     void tap(double x, double y);
     void tap(const Json& node) { tap(boundsOf(node).centreX(), boundsOf(node).centreY()); }
+    // A press by a finger that counts as the primary touch, while other fingers may be down.
+    void press(const Json& node);
     void touch(const char* phase, int id, double x, double y, bool primary = false);
     Scene scene();
 

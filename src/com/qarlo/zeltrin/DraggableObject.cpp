@@ -6,6 +6,7 @@
 #include "diz/events/Event.h"
 #include "diz/geom/Point.h"
 #include "diz/installer/Assets.h"
+#include "dizrt/ByName.h"
 
 namespace com::qarlo::zeltrin {
 
@@ -35,7 +36,7 @@ DraggableObject::DraggableObject(dz::String dir, dz::Value config, int32_t index
       pickedUp(false), placed(false), bringToFront(false), zScale(1), container(new diz::display::Sprite()),
       soundChannel(nullptr), sound(nullptr) {
     objectOn =
-        new BitmapContainer(dz::String("assets/images/objects/") + dir + "/" + pieceName(config) + "_on.png");
+        new BitmapContainer(dz::String("assets/images/objects/") + dir + "/" + nameOf(config) + "_on.png");
     container->addChild(objectOn);
     objectOn->dizSetX(-(objectOn->dizGetWidth() * 0.5));
     objectOn->dizSetY(-(objectOn->dizGetHeight() * 0.5));

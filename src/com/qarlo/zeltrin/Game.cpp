@@ -138,14 +138,10 @@ void Game::initialize() {
 }
 
 // Only the newest build shows and takes input, so the previous one is let go entirely: its parts
-// leave the screen, its stage listeners go, and an overlay tween still running is stopped before
-// its completion could rebuild or remove the new build's parts.
+// leave the screen and its stage listeners go.
 void Game::releasePreviousSetUp() {
     if (!bg) return;
     listenForDrags(false);
-    if (inAppMenuContainer)
-        if (diz::display::DisplayObject* blanker = inAppMenuContainer->getChildByName("blankerContainer"))
-            wiring::tween(blanker, 0, {{"alpha", 0}});
     while (dizGetNumChildren() > 0)
         removeChildAt(0);
 }

@@ -1,8 +1,8 @@
 #include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "com/qarlo/zeltrin/GameEvents.h"
-#include "com/qarlo/zeltrin/Sounds.h"
 #include "diz/events/Event.h"
+#include "dizrt/ByName.h"
 
 namespace com::qarlo::zeltrin {
 
@@ -20,7 +20,7 @@ DZ_DEFINE_CLASS(GameObject, "com.qarlo.zeltrin.GameObject", &GenericObject::info
 
 GameObject::GameObject(dz::String dir, dz::Value config, int32_t index, int32_t rotationAmount)
     : GenericObject(), config(config), tick(nullptr), index(index), rotationAmount(rotationAmount) {
-    dz::String stem = dz::String("assets/images/objects/") + dir + "/" + pieceName(config);
+    dz::String stem = dz::String("assets/images/objects/") + dir + "/" + nameOf(config);
     objectOff = new BitmapContainer(stem + "_off.png");
     objectOn = new BitmapContainer(stem + "_on.png");
     tick = new BitmapContainer("assets/images/ui/tick.png");

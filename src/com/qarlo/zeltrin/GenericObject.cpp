@@ -5,6 +5,7 @@
 #include "diz/geom/Point.h"
 #include "diz/geom/Transform.h"
 #include "diz/ui/Multitouch.h"
+#include "dizrt/ByName.h"
 #include <numbers>
 
 namespace com::qarlo::zeltrin {
@@ -28,6 +29,10 @@ GenericObject::GenericObject()
 
 dz::Value GenericObject::handler(std::string_view name) {
     return getFieldByName(name);
+}
+
+dz::String GenericObject::nameOf(const dz::Value& config) {
+    return dz::toText(dz::getField(config, "name"));
 }
 
 void GenericObject::destroyThis(diz::events::Event*) {

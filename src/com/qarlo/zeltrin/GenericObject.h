@@ -33,6 +33,9 @@ public:
 protected:
     // A listener that calls this object's operation of that name, through its virtual slot.
     dz::Value handler(std::string_view name);
+    // The images and sounds of a piece are named after its set entry's "name", read by name ("null"
+    // when it has none).
+    static dz::String nameOf(const dz::Value& config);
 };
 
 } // namespace com::qarlo::zeltrin

@@ -2,9 +2,11 @@
 #include "com/qarlo/utils/Custom_Event.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "com/qarlo/zeltrin/GameEvents.h"
-#include "com/qarlo/zeltrin/Sounds.h"
 #include "diz/events/MouseEvent.h"
 #include "diz/events/TouchEvent.h"
+#include "diz/media/Sound.h"
+#include "diz/media/SoundChannel.h"
+#include "dizrt/ByName.h"
 #include "dizrt/Record.h"
 
 namespace com::qarlo::zeltrin {
@@ -22,7 +24,7 @@ DZ_DEFINE_CLASS(ScrollerObject, "com.qarlo.zeltrin.ScrollerObject", &GenericObje
 ScrollerObject::ScrollerObject(dz::String dir, dz::Value config, int32_t index, int32_t rotationAmount)
     : GenericObject(), config(config), index(index), added(false), rotationAmount(rotationAmount),
       soundChannel(nullptr), sound(nullptr) {
-    dz::String stem = dz::String("assets/images/icons/") + dir + "/" + pieceName(config);
+    dz::String stem = dz::String("assets/images/icons/") + dir + "/" + nameOf(config);
     objectOff = new BitmapContainer(stem + "_off.png");
     objectOn = new BitmapContainer(stem + "_on.png");
     addChild(objectOff);
