@@ -1,6 +1,14 @@
 #include "app/Boot.h"
 #include "app/ApplicationMain.h"
 #include "com/qarlo/utils/Custom_Event.h"
+#include "com/qarlo/zeltrin/BitmapContainer.h"
+#include "com/qarlo/zeltrin/DraggableObject.h"
+#include "com/qarlo/zeltrin/GameObject.h"
+#include "com/qarlo/zeltrin/GameScroller.h"
+#include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/ObjectsScroller.h"
+#include "com/qarlo/zeltrin/ScrollerObject.h"
+#include "com/qarlo/zeltrin/ToolBar.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -168,6 +176,14 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &motion::Expo::info,
     &motion::Actuator::info,
     &motion::Actuate::info,
+    &com::qarlo::zeltrin::BitmapContainer::info,
+    &com::qarlo::zeltrin::ToolBar::info,
+    &com::qarlo::zeltrin::GenericObject::info,
+    &com::qarlo::zeltrin::GameObject::info,
+    &com::qarlo::zeltrin::ScrollerObject::info,
+    &com::qarlo::zeltrin::DraggableObject::info,
+    &com::qarlo::zeltrin::ObjectsScroller::info,
+    &com::qarlo::zeltrin::GameScroller::info,
     &ApplicationMain::info,
 };
 

@@ -7,6 +7,7 @@
 #include "dizrt/Registry.h"
 #include "motion/Actuator.h"
 #include "motion/Expo.h"
+#include "support/ProgramStage.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,18 +21,12 @@ dz::Value harness(const char* name, int argc) {
     return dz::Value(diz::Loader::load(name, argc));
 }
 
-// One headless stage for the whole run, the program's stage, whose frames the tests draw on the
-// virtual clock the way the native loop does: by sending it poll records.
+// The program's stage, whose frames the tests draw on the virtual clock the way the native loop does:
+// by sending it poll records.
 struct TweenFrames : testing::Test {
     static inline Stage* stage = nullptr;
 
-    static void SetUpTestSuite() {
-        if (stage) return;
-        advance(0); // the virtual clock, before the stage first reads it
-        stage = new Stage(dz::call(harness("harness_create_stage", 2), {0, 0}), 0, 0);
-        diz::Lib::dizSetCurrentStage(stage);
-        diz::Lib::dizGetCurrent();
-    }
+    static void SetUpTestSuite() { stage = support::programStage(); }
 
     static void advance(double seconds) { dz::call(harness("harness_advance_clock", 1), {seconds}); }
     static void send(int32_t type) {
