@@ -3,12 +3,16 @@
 #include "com/qarlo/utils/Custom_Event.h"
 #include "com/qarlo/zeltrin/BitmapContainer.h"
 #include "com/qarlo/zeltrin/DraggableObject.h"
+#include "com/qarlo/zeltrin/Game.h"
 #include "com/qarlo/zeltrin/GameObject.h"
 #include "com/qarlo/zeltrin/GameScroller.h"
 #include "com/qarlo/zeltrin/GenericObject.h"
+#include "com/qarlo/zeltrin/IntroScreen.h"
+#include "com/qarlo/zeltrin/MenuScroller.h"
 #include "com/qarlo/zeltrin/ObjectsScroller.h"
 #include "com/qarlo/zeltrin/ScrollerObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
+#include "com/qarlo/zeltrin/ZeltrinPonu.h"
 #include "diz/Lib.h"
 #include "diz/Loader.h"
 #include "diz/Timer.h"
@@ -184,6 +188,10 @@ const dz::ClassInfo* const classesInBootOrder[] = {
     &com::qarlo::zeltrin::DraggableObject::info,
     &com::qarlo::zeltrin::ObjectsScroller::info,
     &com::qarlo::zeltrin::GameScroller::info,
+    &com::qarlo::zeltrin::MenuScroller::info,
+    &com::qarlo::zeltrin::Game::info,
+    &com::qarlo::zeltrin::IntroScreen::info,
+    &com::qarlo::zeltrin::ZeltrinPonu::info,
     &ApplicationMain::info,
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -128,6 +129,104 @@ RunResult ZeltrinRun::start(const std::string* script, double guardSeconds) {
     result.out = readFile(out);
     result.err = readFile(err);
     result.trace = readTrace(folder_ + "/trace");
+    return result;
+}
+
+ZeltrinSession::ZeltrinSession(std::string program) : program_(std::move(program)) {
+    // A run that ends early must fail the test, not kill it on the next write.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string script = folder() + "/script";
+    mkfifo(script.c_str(), 0600);
+    std::string dummy;
+    std::vector<std::string> env = childEnvironment(folder(), &dummy);
+    std::vector<char*> envp;
+    for (std::string& item : env)
+        envp.push_back(item.data());
+    envp.push_back(nullptr);
+    std::string out = folder() + "/out", err = folder() + "/err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {program_.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program_.c_str(), &files, nullptr, argv, envp.data()) == 0) pid_ = pid;
+    posix_spawn_file_actions_destroy(&files);
+    // The program opens the script when it needs its first line; until then there is no reader.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pid_ > 0 && script_ < 0 && std::chrono::steady_clock::now() < deadline) {
+        script_ = open(script.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (script_ < 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (script_ >= 0) fcntl(script_, F_SETFL, fcntl(script_, F_GETFL) & ~O_NONBLOCK);
+}
+
+ZeltrinSession::~ZeltrinSession() {
+    if (script_ >= 0) close(script_);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool ZeltrinSession::send(const std::string& lines) {
+    if (script_ < 0) return false;
+    for (size_t done = 0; done < lines.size();) {
+        ssize_t wrote = write(script_, lines.data() + done, lines.size() - done);
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+std::string ZeltrinSession::waitForFile(const std::string& path) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::exists(path)) return path;
+        if (waitpid(pid_, nullptr, WNOHANG) != 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return "";
+}
+
+std::string ZeltrinSession::dump() {
+    std::string path = folder() + "/dump" + std::to_string(++files_) + ".json";
+    if (!send("dump " + path + "\n") || waitForFile(path).empty()) return "";
+    return readFile(path);
+}
+
+std::string ZeltrinSession::screenshot(const std::string& name) {
+    std::string path = folder() + "/" + name + ".png";
+    if (!send("screenshot " + path + "\n")) return "";
+    return waitForFile(path);
+}
+
+std::vector<TraceLine> ZeltrinSession::trace() const {
+    return readTrace(run_.folder() + "/trace");
+}
+
+RunResult ZeltrinSession::finish(double guardSeconds) {
+    RunResult result;
+    send("quit\n");
+    if (script_ >= 0) close(script_);
+    script_ = -1;
+    if (pid_ <= 0) return result;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    pid_ = -1;
+    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.out = readFile(folder() + "/out");
+    result.err = readFile(folder() + "/err");
+    result.trace = trace();
     return result;
 }
 

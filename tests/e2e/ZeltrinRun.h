@@ -46,4 +46,36 @@ private:
     std::string folder_;
 };
 
+// A run fed line by line through a named pipe, so a test can read a dump before it writes the next
+// lines: finger positions come from the scene as the program laid it out.
+class ZeltrinSession {
+public:
+    explicit ZeltrinSession(std::string program = ZeltrinRun::besideTests("zeltrin"));
+    ~ZeltrinSession();
+    ZeltrinSession(const ZeltrinSession&) = delete;
+    ZeltrinSession& operator=(const ZeltrinSession&) = delete;
+
+    // Writes script lines; false when the program no longer reads them.
+    bool send(const std::string& lines);
+    // The scene as the program shows it now, as JSON text; empty when the run ended first.
+    std::string dump();
+    // The stage as last drawn, written to a PNG file in the run's folder; its path, or empty.
+    std::string screenshot(const std::string& name);
+    // The trace written so far (it is flushed line by line).
+    std::vector<TraceLine> trace() const;
+    // Sends "quit", closes the script and waits for the end of the run.
+    RunResult finish(double guardSeconds = 10);
+
+    const std::string& folder() const { return run_.folder(); }
+
+private:
+    std::string waitForFile(const std::string& path);
+
+    std::string program_;
+    ZeltrinRun run_{""};
+    int pid_ = -1;
+    int script_ = -1;
+    int files_ = 0;
+};
+
 } // namespace e2e
