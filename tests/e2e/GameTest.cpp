@@ -391,23 +391,29 @@ void expectTakenAgain(Player& player, const std::string& name, int finger) {
 }
 
 TEST(Game, APieceCarriedBeyondTheStageIsPutDownWhereItCanBeTakenAgain) {
+    // In short steps the piece stays under the finger all the way, as a mouse drags it; in one step
+    // the finger leaves it behind and lifts over no object (first, while nothing lies below the stage).
     struct Beyond {
         double x, y;
+        int steps;
     };
-    const Beyond drops[] = {{-400, 400}, {1500, 420}, {500, 1200}, {-300, 1100}};
+    const Beyond drops[] = {
+        {300, 1300, 1}, {-400, 400, 40}, {1500, 420, 40}, {500, 1200, 40}, {-300, 1100, 40}};
     Player player;
     SetPlayer game{player, "lowercase"};
     player.wait(3000);
     game.choose();
     const std::vector<std::string> spare = spareNames(game.board(), lowercase);
     for (size_t i = 0; i < std::size(drops); ++i) {
-        // The finger moves in short steps, so the piece stays under it all the way, as a mouse drags.
+        const Beyond& drop = drops[i];
         Shown from = game.take(1, spare[i]);
         double x = from.box.centreX(), y = from.box.centreY();
-        const int steps = 40;
-        for (int step = 1; step <= steps; ++step)
-            player.touch("move", 1, x + (drops[i].x - x) * step / steps, y + (drops[i].y - y) * step / steps);
-        player.touch("end", 1, drops[i].x, drops[i].y);
+        for (int step = 1; step <= drop.steps; ++step)
+            player.touch("move", 1, x + (drop.x - x) * step / drop.steps,
+                         y + (drop.y - y) * step / drop.steps);
+        player.mark();
+        player.touch("end", 1, drop.x, drop.y);
+        EXPECT_EQ(played(player), Sounds{"putDown.wav"}) << spare[i];
         Board dropped = game.board();
         ASSERT_NE(dropped.piece(spare[i]), nullptr) << spare[i];
         EXPECT_EQ(dropped.icon(spare[i])->alpha, 0) << spare[i];
