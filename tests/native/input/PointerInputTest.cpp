@@ -143,6 +143,7 @@ TEST_F(PointerInput, ALiveTouchBeyondTheStageMovesAndEndsOnTheStage) {
         EXPECT_EQ(c.send(Down, 10, 10)->id, square->id()) << c.name;
         for (auto [x, y] : {std::pair{-40.0, 10.0}, {500.0, 10.0}, {10.0, -300.0}, {90.0, 400.0}})
             EXPECT_EQ(c.send(Move, x, y)->id, stage->id()) << c.name << " " << x << "," << y;
+        EXPECT_EQ(c.send(Move, std::nan(""), 10)->id, 0) << c.name;
         auto end = c.send(Up, -70, 900);
         ASSERT_TRUE(end) << c.name;
         EXPECT_EQ(end->type, 17) << c.name;
