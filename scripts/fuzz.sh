@@ -11,7 +11,11 @@ if ! command -v clang++ >/dev/null; then
 fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDZ_BUILD_TESTS=OFF -DDZ_BUILD_BENCH=OFF -DDZ_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_targets >/dev/null
+if ! cmake --build "$build" --target fuzz_targets >"$build/build.log" 2>&1; then
+  echo "fuzz: the targets did not build; the end of the build log:"
+  tail -n 40 "$build/build.log"
+  exit 1
+fi
 for target in "$build"/bin/fuzz_*; do
   name=$(basename "$target")
   corpus="$build/corpus/$name"

@@ -9,4 +9,8 @@ if [ "${FUZZ_SECONDS:-20}" != 0 ]; then
   "$root/scripts/fuzz.sh"
 fi
 cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)"
+# The runner's summary line is repeated last, below its timing tables.
+status=0
+ctest --output-on-failure -j "$(nproc)" | tee ctest.log || status=$?
+grep -E '^[0-9]+% tests passed' ctest.log | tail -n 1
+exit "$status"

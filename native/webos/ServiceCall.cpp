@@ -1,7 +1,7 @@
 // Stand-in for the platform's service-call library: records each call in the trace and, in a run
 // with a window, lets the application manager's "open" method open a web address.
 #include "diz/core/OpenAddress.h"
-#include "diz/harness/JsonEscape.h"
+#include "dizrt/JsonText.h"
 #include "dizrt/native.h"
 #include "webos/Json.h"
 #include "webos/NativeLink.h"
@@ -30,8 +30,7 @@ dz_value serviceCall(dz_value address, dz_value params) {
                      service.c_str());
         return dz_null();
     }
-    using diz::harness::jsonEscaped;
-    webos::traceLine("service", jsonEscaped(service) + " " + jsonEscaped(parameters));
+    webos::traceLine("service", dz::jsonQuoted(service) + " " + dz::jsonQuoted(parameters));
     if (service != appManagerOpen || !webos::runIsWindowed()) return dz_null();
     if (auto target = webos::topLevelString(parameters, "target"); target && isWebAddress(*target))
         diz::core::openAddress(*target);

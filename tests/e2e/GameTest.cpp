@@ -361,3 +361,95 @@ TEST(Game, ResetShuffleAndExitEndTheDragsOfTheirPiecesAndEachGameStartsAfresh) {
 }
 
 } // namespace
+
+namespace {
+
+// Names of the set that the board has no outline for, so dropping their pieces places nothing.
+std::vector<std::string> spareNames(const Board& board, const std::vector<std::string>& set) {
+    std::vector<std::string> spare;
+    for (const std::string& name : set)
+        if (!board.outline(name)) spare.push_back(name);
+    return spare;
+}
+
+// A finger that touches the piece where it shows on the stage picks it up.
+void expectTakenAgain(Player& player, const std::string& name, int finger) {
+    Board now(player.scene(), "lowercase");
+    const Shown* piece = now.piece(name);
+    ASSERT_NE(piece, nullptr) << name;
+    const double left = std::max(piece->box.x, 0.0),
+                 right = std::min(piece->box.x + piece->box.width, 1024.0);
+    const double top = std::max(piece->box.y, 0.0),
+                 bottom = std::min(piece->box.y + piece->box.height, 768.0);
+    ASSERT_LT(left, right) << name;
+    ASSERT_LT(top, bottom) << name;
+    const double x = (left + right) / 2, y = (top + bottom) / 2;
+    player.mark();
+    player.touch("begin", finger, x, y);
+    player.touch("end", finger, x, y);
+    EXPECT_EQ(played(player), (Sounds{"pickUp.wav", "putDown.wav"})) << name;
+}
+
+TEST(Game, APieceCarriedBeyondTheStageIsPutDownWhereItCanBeTakenAgain) {
+    // In short steps the piece stays under the finger all the way, as a mouse drags it; in one step
+    // the finger leaves it behind and lifts over no object (first, while nothing lies below the stage).
+    struct Beyond {
+        double x, y;
+        int steps;
+    };
+    const Beyond drops[] = {
+        {300, 1300, 1}, {-400, 400, 40}, {1500, 420, 40}, {500, 1200, 40}, {-300, 1100, 40}};
+    Player player;
+    SetPlayer game{player, "lowercase"};
+    player.wait(3000);
+    game.choose();
+    const std::vector<std::string> spare = spareNames(game.board(), lowercase);
+    for (size_t i = 0; i < std::size(drops); ++i) {
+        const Beyond& drop = drops[i];
+        Shown from = game.take(1, spare[i]);
+        double x = from.box.centreX(), y = from.box.centreY();
+        for (int step = 1; step <= drop.steps; ++step)
+            player.touch("move", 1, x + (drop.x - x) * step / drop.steps,
+                         y + (drop.y - y) * step / drop.steps);
+        player.mark();
+        player.touch("end", 1, drop.x, drop.y);
+        EXPECT_EQ(played(player), Sounds{"putDown.wav"}) << spare[i];
+        Board dropped = game.board();
+        ASSERT_NE(dropped.piece(spare[i]), nullptr) << spare[i];
+        EXPECT_EQ(dropped.icon(spare[i])->alpha, 0) << spare[i];
+        expectTakenAgain(player, spare[i], 2);
+    }
+    EXPECT_EQ(player.session.finish().status, 0);
+}
+
+// A touch that begins again before its end was heard (a lost release) lets go of its earlier piece.
+TEST(Game, AFingerThatBeginsAgainLetsGoOfItsEarlierPiece) {
+    Player player;
+    SetPlayer game{player, "lowercase"};
+    player.wait(3000);
+    game.choose();
+    const std::vector<std::string> spare = spareNames(game.board(), lowercase);
+    // The second beginning lands on another icon, or on another piece lying on the board.
+    for (bool onIcon : {true, false}) {
+        SCOPED_TRACE(onIcon ? "icon" : "piece");
+        const std::string first = spare[0], second = spare[1];
+        if (!onIcon) {
+            game.take(3, second);
+            player.touch("move", 3, 700, 450);
+            player.touch("end", 3, 700, 450);
+        }
+        game.take(1, first);
+        player.touch("move", 1, 300, 500);
+        if (onIcon)
+            game.take(1, second);
+        else
+            player.touch("begin", 1, 702, 451);
+        player.touch("move", 1, 700, 250);
+        player.touch("end", 1, 700, 250);
+        expectTakenAgain(player, first, 2);
+        game.press("assets/images/ui/ui_reset.png");
+    }
+    EXPECT_EQ(player.session.finish().status, 0);
+}
+
+} // namespace

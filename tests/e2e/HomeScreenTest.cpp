@@ -17,8 +17,8 @@ const char* const linkAddresses[] = {
     "http://www.tonwerkstatt-lindqvist.org/credits.html",
 };
 
-const char* const catalogueCall = "\"luna://com.webos.applicationManager/open\" "
-                                  "\"{\\\"target\\\":\\\"http://developer.webosapps.net/appredirect/"
+const char* const catalogueCall = "\"service://app-manager/open\" "
+                                  "\"{\\\"target\\\":\\\"http://developer.qarlo-catalogue.net/appredirect/"
                                   "?packageid=com.qarlo.zeltrinponu\\\"}\"";
 
 std::string imageOf(const e2e::Json& container) {

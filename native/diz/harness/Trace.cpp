@@ -1,6 +1,6 @@
 #include "harness/Trace.h"
 #include "core/Clock.h"
-#include "harness/JsonEscape.h"
+#include "dizrt/JsonText.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,7 +44,7 @@ void traceLine(std::string_view event, std::string_view args) {
 }
 
 std::string jsonString(std::string_view text) {
-    return jsonEscaped(text);
+    return dz::jsonQuoted(text);
 }
 
 } // namespace diz::harness

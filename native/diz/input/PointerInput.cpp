@@ -42,6 +42,10 @@ int32_t touchType(PointerAction action) {
 StageEvent touchRecord(stage::StageHost& host, int32_t type, const TouchTable::Touch& touch) {
     if (touch.primary) nodes::pointerPosition() = {touch.x, touch.y};
     StageEvent event = at(host, type, touch.x, touch.y);
+    // A touch carried beyond the stage stays with the stage, so its moves and its release still arrive;
+    // a point that is no number stays over nothing.
+    if (event.id == 0 && type != stage::etTouchBegin && std::isfinite(touch.x) && std::isfinite(touch.y))
+        event.id = host.node().id();
     event.value = touch.id;
     event.flags = touch.primary ? stage::efPrimaryTouch : 0;
     return event;

@@ -5,6 +5,7 @@
 #include "stage/WakeTime.h"
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace diz::stage {
 
@@ -80,16 +81,20 @@ void StageHost::poll() {
 
 void StageHost::render() {
     if (rendered_ && nodes::sceneVersion() == renderedVersion_) return;
-    display::renderStage(node_);
+    const auto& damage = display::renderStage(node_);
     rendered_ = true;
     renderedVersion_ = nodes::sceneVersion();
-    framePending_ = true;
+    if (damage.empty()) return;
+    nodes::DamageRegion merged({0, 0, node_.stageWidth(), node_.stageHeight()});
+    for (const nodes::PixelRect& rect : unshown_)
+        merged.add(rect);
+    for (const nodes::PixelRect& rect : damage)
+        merged.add(rect);
+    unshown_ = merged.rects();
 }
 
-bool StageHost::takeFramePending() {
-    bool pending = framePending_;
-    framePending_ = false;
-    return pending;
+std::vector<nodes::PixelRect> StageHost::takeFrameDamage() {
+    return std::exchange(unshown_, {});
 }
 
 } // namespace diz::stage

@@ -4,6 +4,7 @@
 #include "stage/StageEvent.h"
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 // The native side of one stage: its handler, the wake-up time the program last handed over, the
 // settings the program reads back, and the events waiting to be sent. One host per stage node, made
@@ -39,10 +40,11 @@ public:
     double wakeDeadline() const { return deadline_; }
     void poll();
 
-    // Draws the display list when something changed since the last drawing; a drawn frame waits to
+    // Draws the display list when something changed since the last drawing; what it changed waits to
     // be presented.
     void render();
-    bool takeFramePending();
+    // The rectangles of the frame image changed since this was last asked; empty when none did.
+    std::vector<nodes::PixelRect> takeFrameDamage();
 
     // A stage made for a host program without a window reports no touch support.
     bool managed = false;
@@ -73,7 +75,8 @@ private:
     double deadline_;
     bool rendered_ = false;
     uint64_t renderedVersion_ = 0;
-    bool framePending_ = false;
+    // What frames drawn since the last presentation changed, merged, so none of it is missed.
+    std::vector<nodes::PixelRect> unshown_;
 };
 
 } // namespace diz::stage

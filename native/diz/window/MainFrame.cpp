@@ -86,6 +86,8 @@ void runMainFrame(const FrameRequest& request) {
         setIconImage(*window, request.icon);
     }
     run.window = window.get();
+    // Without a window, sound goes to SDL's silent driver: no device is opened and none is needed.
+    if (!window) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     setCurrentRun(&run);
     installQuitSignals();

@@ -16,7 +16,14 @@ void Run::close() {
 void Run::afterHandler() {
     if (!stage) return;
     stage->deliverQueued();
-    if (stage->takeFramePending() && window) window->present(stage->node().frame());
+    if (!window) {
+        stage->takeFrameDamage();
+        return;
+    }
+    // A window to be painted again shows the display list as it is now, also after a resize the
+    // program has not drawn yet.
+    if (window->presenter().needsRepaint()) stage->render();
+    window->presenter().present(stage->node().frame(), stage->takeFrameDamage());
 }
 
 void Run::sendQuit() {

@@ -17,7 +17,8 @@ struct Run {
 
     // Ends the run once the present handler call returns; no record is sent after it.
     void close();
-    // Delivers what the last handler call queued, then shows a newly drawn frame in the window.
+    // Delivers what the last handler call queued, then shows in the window what newly drawn frames
+    // changed.
     void afterHandler();
     // The quit record, as when the user closes the window.
     void sendQuit();

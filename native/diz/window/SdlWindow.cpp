@@ -29,45 +29,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     if (!window->renderer_)
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window->renderer_) return nullptr;
-    // White until the program draws its first frame.
-    SDL_SetRenderDrawColor(window->renderer_, 255, 255, 255, 255);
-    window->refresh();
+    window->presenter_ = std::make_unique<FramePresenter>(window->renderer_);
+    window->presenter_->present(nullptr, {});
     // Typed text arrives as text events, in whatever keyboard layout the user has.
     SDL_StartTextInput();
     return window;
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    presenter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-void SdlWindow::present(cairo_surface_t* frame) {
-    cairo_surface_flush(frame);
-    int width = cairo_image_surface_get_width(frame);
-    int height = cairo_image_surface_get_height(frame);
-    if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                     height);
-        textureWidth_ = width;
-        textureHeight_ = height;
-    }
-    if (texture_)
-        SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame),
-                          cairo_image_surface_get_stride(frame));
-    refresh();
-}
-
-void SdlWindow::refresh() {
-    SDL_RenderClear(renderer_);
-    if (texture_) {
-        SDL_Rect area = {0, 0, textureWidth_, textureHeight_};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
-    }
-    SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::showCursor(bool show) {

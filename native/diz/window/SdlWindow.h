@@ -1,12 +1,12 @@
 #pragma once
+#include "window/FramePresenter.h"
 #include <SDL.h>
 #include <cairo.h>
 #include <memory>
 #include <optional>
 #include <string>
 
-// The main window: an SDL window whose content is the stage's frame image, copied into a texture of
-// the same size and shown at the top left, one window pixel per stage pixel.
+// The main window: an SDL window whose content is the stage's frame image.
 namespace diz::window {
 
 class SdlWindow {
@@ -20,9 +20,7 @@ public:
 
     // The window's present size, which a full-screen window does not take from what was asked.
     void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
-    void present(cairo_surface_t* frame);
-    // Shows the last presented frame again (after the window was uncovered).
-    void refresh();
+    FramePresenter& presenter() { return *presenter_; }
     void showCursor(bool show);
     void setIcon(SDL_Surface* icon);
 
@@ -35,9 +33,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0;
-    int textureHeight_ = 0;
+    std::unique_ptr<FramePresenter> presenter_;
 };
 
 // An icon file (any format SDL_image reads) set on the window when there is one.

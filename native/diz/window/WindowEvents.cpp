@@ -20,6 +20,7 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         run.stage->node().resize(event.data1, event.data2);
+        run.window->presenter().repaint();
         run.stage->deliver({.type = stage::etResize, .x = double(event.data1), .y = double(event.data2)});
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -34,7 +35,7 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
         setActive(run, false);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        run.window->refresh();
+        run.window->presenter().repaint();
         run.stage->deliver({.type = stage::etRedraw});
         break;
     default:

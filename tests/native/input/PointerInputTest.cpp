@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 #include "nodes/Pointer.h"
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -121,6 +122,34 @@ TEST_F(PointerInput, PointsThatAreNotNumbersOrFarAwayAreOverNoObject) {
     for (auto [x, y] : points) {
         auto e = diz::input::mouseEvent(*host, Move, x, y);
         EXPECT_EQ(e->id, 0) << x << "," << y;
+    }
+}
+
+// Beyond the stage there is no object, but a touch that began on it still moves and ends there: its
+// records name the stage, so no release is lost. A touch cannot begin there.
+TEST_F(PointerInput, ALiveTouchBeyondTheStageMovesAndEndsOnTheStage) {
+    diz::input::setTouchMode(*host, true);
+    struct Case {
+        const char* name;
+        std::function<std::optional<diz::stage::StageEvent>(PointerAction, double, double)> send;
+    };
+    const Case cases[] = {
+        {"finger", [&](PointerAction a, double x,
+                       double y) { return diz::input::touchEvent(*host, a, finger(3), x, y, {}); }},
+        {"mouse",
+         [&](PointerAction a, double x, double y) { return diz::input::mouseEvent(*host, a, x, y); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.send(Down, 10, 10)->id, square->id()) << c.name;
+        for (auto [x, y] : {std::pair{-40.0, 10.0}, {500.0, 10.0}, {10.0, -300.0}, {90.0, 400.0}})
+            EXPECT_EQ(c.send(Move, x, y)->id, stage->id()) << c.name << " " << x << "," << y;
+        EXPECT_EQ(c.send(Move, std::nan(""), 10)->id, 0) << c.name;
+        auto end = c.send(Up, -70, 900);
+        ASSERT_TRUE(end) << c.name;
+        EXPECT_EQ(end->type, 17) << c.name;
+        EXPECT_EQ(end->id, stage->id()) << c.name;
+        EXPECT_EQ(c.send(Down, -70, 900)->id, 0) << c.name;
+        c.send(Up, -70, 900);
     }
 }
 

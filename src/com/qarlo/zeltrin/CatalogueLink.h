@@ -7,9 +7,9 @@
 // card open through the platform's application manager.
 namespace com::qarlo::zeltrin::CatalogueLink {
 
-inline constexpr std::string_view SERVICE = "luna://com.webos.applicationManager/open";
+inline constexpr std::string_view SERVICE = "service://app-manager/open";
 inline constexpr std::string_view ADDRESS =
-    "http://developer.webosapps.net/appredirect/?packageid=com.qarlo.zeltrinponu";
+    "http://developer.qarlo-catalogue.net/appredirect/?packageid=com.qarlo.zeltrinponu";
 
 // The parameter text of the call: {"target":"ADDRESS"}, the address escaped as a JSON string.
 std::string parameters(std::string_view address);

@@ -190,17 +190,7 @@ void Game::construct() {
     inAppMenuContainer = new Sprite();
     inAppMenuContainer->dizSetMouseChildren(false);
     inAppMenuContainer->dizSetMouseEnabled(false);
-    auto* blanker = new Sprite();
-    blanker->dizSetName("blankerContainer");
-    auto* shade = new diz::display::Shape();
-    diz::display::Graphics* graphics = shade->dizGetGraphics();
-    graphics->clear();
-    graphics->beginFill(0, {true, 0.75});
-    graphics->drawRect(0, 0, width, height);
-    graphics->endFill();
-    blanker->dizSetAlpha(0);
-    blanker->addChild(shade);
-    inAppMenuContainer->addChild(blanker);
+    inAppMenuContainer->addChild(wiring::makeBlanker(width, height));
     loading = new BitmapContainer("assets/images/ui/loading.png");
     inAppMenuContainer->addChild(loading);
     loading->dizSetX((width - loading->dizGetWidth()) * 0.5);

@@ -8,10 +8,14 @@
 #include "com/qarlo/zeltrin/ScrollerObject.h"
 #include "com/qarlo/zeltrin/ToolBar.h"
 #include "com/qarlo/zeltrin/Wiring.h"
+#include "diz/Lib.h"
 #include "diz/display/Bitmap.h"
 #include "diz/display/BitmapData.h"
+#include "diz/display/MovieClip.h"
+#include "diz/display/Stage.h"
 #include "diz/geom/Point.h"
 #include "dizrt/ByName.h"
+#include <algorithm>
 #include <cmath>
 
 namespace com::qarlo::zeltrin {
@@ -61,6 +65,14 @@ void Game::onObjectDown(diz::events::Event* event) {
                               dz::fromValue<dz::Opt<int32_t>>(record->getFieldByName("index")),
                               dz::fromValue<dz::Opt<int32_t>>(record->getFieldByName("rotationAmount")));
     wiring::listen(piece, GameEvents::CORRECT_ANSWER, this, "placeObject");
+    hold(key, piece);
+}
+
+// A touch that begins again before its end was heard lets go of its earlier piece, which would
+// otherwise stay marked as held with no finger to drop it.
+void Game::hold(int32_t key, DraggableObject* piece) {
+    if (DraggableObject** earlier = touchHash->find(key); earlier && *earlier && *earlier != piece)
+        (*earlier)->pickedUp = false;
     touchHash->set(key, piece);
 }
 
@@ -84,7 +96,7 @@ void Game::onDown(dz::Object* event) {
     piece->offsetX = local->x - piece->dizGetX();
     piece->offsetY = local->y - piece->dizGetY();
     piece->pickUp(local, false);
-    touchHash->set(key, piece);
+    hold(key, piece);
 }
 
 DraggableObject* Game::getHighestStageObject(Point* point) {
@@ -128,9 +140,23 @@ void Game::onUp(dz::Object* event) {
             if (nameOf(icon->config) == name && icon->index == piece->index) icon->reset();
         gameObjectsContainer->removeChild(piece);
     } else {
+        keepOnStage(piece);
         piece->putDown(stagePoint(event));
     }
     touchHash->remove(key);
+}
+
+// A piece carried beyond the stage would lie where no finger can reach it: it comes to rest with its
+// centre on the stage's edge, half of it showing.
+void Game::keepOnStage(DraggableObject* piece) {
+    diz::display::Stage* stage = diz::Lib::dizGetCurrent()->dizGetStage();
+    Point* centre = gameObjectsContainer->localToGlobal(new Point(piece->dizGetX(), piece->dizGetY()));
+    const double x = std::clamp(centre->x, 0.0, double(stage->dizGetStageWidth()));
+    const double y = std::clamp(centre->y, 0.0, double(stage->dizGetStageHeight()));
+    if (x == centre->x && y == centre->y) return;
+    Point* local = gameObjectsContainer->globalToLocal(new Point(x, y));
+    piece->dizSetX(local->x);
+    piece->dizSetY(local->y);
 }
 
 void Game::placeObject(diz::events::Event* event) {

@@ -165,17 +165,8 @@ void IntroScreen::layoutPopUpLayer(int32_t width, int32_t height) {
     inAppMenuContainer->dizSetMouseChildren(false);
     inAppMenuContainer->dizSetMouseEnabled(false);
 
-    auto* blanker = new Sprite();
-    blanker->dizSetName("blankerContainer");
-    auto* shade = new diz::display::Shape();
-    diz::display::Graphics* graphics = shade->dizGetGraphics();
-    graphics->clear();
-    graphics->beginFill(0, {true, 0.75});
-    graphics->drawRect(0, 0, width, height);
-    graphics->endFill();
-    blanker->dizSetAlpha(0);
+    Sprite* blanker = wiring::makeBlanker(width, height);
     listen(blanker, "mouseDown", this, "closeButtClick");
-    blanker->addChild(shade);
     inAppMenuContainer->addChild(blanker);
 
     infoCard = makeInfoCard();

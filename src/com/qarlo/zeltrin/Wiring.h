@@ -1,4 +1,7 @@
 #pragma once
+#include "diz/display/Graphics.h"
+#include "diz/display/Shape.h"
+#include "diz/display/Sprite.h"
 #include "diz/events/EventDispatcher.h"
 #include "diz/installer/Assets.h"
 #include "diz/media/Sound.h"
@@ -43,6 +46,22 @@ inline motion::Actuator* tween(dz::Object* target, double seconds,
 inline void playSound(std::string_view id, diz::media::Sound*& sound, diz::media::SoundChannel*& channel) {
     sound = diz::installer::Assets::getSound(dz::String(id));
     channel = sound ? sound->play(0, 0, nullptr) : nullptr;
+}
+
+// The dark cover laid over a screen: a black rectangle at 0.75 fill alpha in a sprite named
+// "blankerContainer" that starts at alpha 0.
+inline diz::display::Sprite* makeBlanker(double width, double height) {
+    auto* blanker = new diz::display::Sprite();
+    blanker->dizSetName("blankerContainer");
+    auto* shade = new diz::display::Shape();
+    diz::display::Graphics* graphics = shade->dizGetGraphics();
+    graphics->clear();
+    graphics->beginFill(0, {true, 0.75});
+    graphics->drawRect(0, 0, width, height);
+    graphics->endFill();
+    blanker->dizSetAlpha(0);
+    blanker->addChild(shade);
+    return blanker;
 }
 
 } // namespace com::qarlo::zeltrin::wiring

@@ -106,7 +106,9 @@ TEST_F(PieceOnBoard, PuttingDownSoundsAndReportsOnlyAnUprightPiece) {
         EXPECT_FALSE(piece->pickedUp);
         EXPECT_NE(piece->soundChannel, nullptr);
         ASSERT_EQ(reports.size(), rotation == 0 ? 1u : 0u);
-        if (!reports.empty()) EXPECT_EQ(text(dz::Value(reports[0])), "[" + text(dz::Value(piece)) + "]");
+        if (!reports.empty()) {
+            EXPECT_EQ(text(dz::Value(reports[0])), "[" + text(dz::Value(piece)) + "]");
+        }
     }
 }
 

@@ -111,13 +111,14 @@ TEST_F(PointerRouting, SeveralTouchesAtOnceEachCarryTheirOwnIdAndOnlyThePrimaryA
     script("touch move 1 131 130 primary");
     script("touch end 2 600 600");
     script("touch end 3 130 130");
-    // Over no object: the touch ends unheard, and so does the mouse release it makes.
+    // Beyond the stage a live touch still ends, on the stage, and so does the mouse release it makes.
     script("touch end 1 5000 5000 primary");
-    EXPECT_EQ(take(),
-              (Lines{"touchBegin@stage p2 5,5 t0p", "mouseDown@stage p2 5,5", "touchBegin@stage p2 5,5 t1",
-                     "touchBegin@stage p1 600,600 t2", "touchMove@stage p2 5.5,5 t1",
-                     "touchMove@stage p2 5.5,5 t0p", "mouseMove@stage p2 5.5,5",
-                     "touchEnd@stage p1 600,600 t1", "touchEnd@stage p2 5,5 t2"}));
+    EXPECT_EQ(
+        take(),
+        (Lines{"touchBegin@stage p2 5,5 t0p", "mouseDown@stage p2 5,5", "touchBegin@stage p2 5,5 t1",
+               "touchBegin@stage p1 600,600 t2", "touchMove@stage p2 5.5,5 t1",
+               "touchMove@stage p2 5.5,5 t0p", "mouseMove@stage p2 5.5,5", "touchEnd@stage p1 600,600 t1",
+               "touchEnd@stage p2 5,5 t2", "touchEnd@stage p1 5000,5000 t0p", "mouseUp@stage p1 5000,5000"}));
     EXPECT_TRUE(stage->dizTouchInfo->items.empty());
 }
 

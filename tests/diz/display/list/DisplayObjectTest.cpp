@@ -93,7 +93,9 @@ TEST_F(DisplayObjects, SizeSetOnATurnedOrSkewedObjectReadsBack) {
             std::to_string(c.rotation) + (c.width ? " width " : " height ") + std::to_string(c.value);
         EXPECT_NEAR(c.width ? s->dizGetWidth() : s->dizGetHeight(), c.value, 1e-9) << what;
         EXPECT_NEAR(s->dizGetRotation(), rotation, 1e-9) << what;
-        if (c.skew != 0) EXPECT_NE(s->dizGetMatrix()->c, 0) << what << ": the skew survives";
+        if (c.skew != 0) {
+            EXPECT_NE(s->dizGetMatrix()->c, 0) << what << ": the skew survives";
+        }
     }
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-// A text as a JSON string literal, quotes included. Header-only, since the service stand-in writes
-// trace lines of the same form without linking the native library.
-namespace diz::harness {
+// A text as a JSON string literal, quotes included. Header-only, so the program, the native library
+// and the service stand-in write JSON text the same way.
+namespace dz {
 
-inline std::string jsonEscaped(std::string_view text) {
+inline std::string jsonQuoted(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
@@ -39,4 +39,4 @@ inline std::string jsonEscaped(std::string_view text) {
     return out + "\"";
 }
 
-} // namespace diz::harness
+} // namespace dz
