@@ -8,6 +8,7 @@ namespace soak {
 namespace {
 
 constexpr double still = 0.01; // positions are read back from "%.10g" text
+constexpr double stageWidth = 1024, stageHeight = 768;
 
 bool sameBoard(const GameView& a, const GameView& b) {
     if (!a.shown || !b.shown || a.outlines.size() != b.outlines.size()) return false;
@@ -23,6 +24,17 @@ int count(const std::vector<std::string>& sounds, const std::string& file) {
 // A piece's own sound: its name alone, "a.wav" or "7.wav".
 bool isEntrySound(const std::string& file) {
     return file.size() == 5 && file.compare(1, 4, ".wav") == 0;
+}
+
+struct Point {
+    double x, y;
+};
+
+// Where a piece put down comes to rest (in the board's frame): its centre kept on the stage.
+Point restingPlace(const Part& piece) {
+    double boardX = piece.box.centreX() - piece.x, boardY = piece.box.centreY() - piece.y;
+    return {std::clamp(piece.box.centreX(), 0.0, stageWidth) - boardX,
+            std::clamp(piece.box.centreY(), 0.0, stageHeight) - boardY};
 }
 
 std::string describe(const Part& piece) {
@@ -117,21 +129,27 @@ void TouchModel::followBoard(const Action& action, const GameView& now,
         }
     }
 
-    // Every piece lies still unless it is the moving touch's own.
+    // Every piece lies still unless it is the moving touch's own; a piece put down beyond the stage
+    // comes to rest with its centre on the stage's edge.
     double dx = action.x - action.fromX, dy = action.y - action.fromY;
     for (const Part& piece : now.pieces) {
         const Part* was = game_.piece(piece.id);
         if (!was) continue;
         double mx = piece.x - was->x, my = piece.y - was->y;
-        bool follows = action.kind == Kind::Move && holding == piece.id;
-        if (follows && (std::abs(mx - dx) > still || std::abs(my - dy) > still)) {
+        if (holding == piece.id && action.kind == Kind::Move) {
+            if (std::abs(mx - dx) > still || std::abs(my - dy) > still) {
+                std::ostringstream text;
+                text << describe(piece) << " moved by (" << mx << ", " << my << ") while its touch "
+                     << action.key << " moved by (" << dx << ", " << dy << ")";
+                faults.push_back(text.str());
+            }
+            continue;
+        }
+        Point rest =
+            holding == piece.id && action.kind == Kind::End ? restingPlace(*was) : Point{was->x, was->y};
+        if (std::abs(piece.x - rest.x) > still || std::abs(piece.y - rest.y) > still) {
             std::ostringstream text;
-            text << describe(piece) << " moved by (" << mx << ", " << my << ") while its touch " << action.key
-                 << " moved by (" << dx << ", " << dy << ")";
-            faults.push_back(text.str());
-        } else if (!follows && (std::abs(mx) > still || std::abs(my) > still)) {
-            std::ostringstream text;
-            text << describe(piece) << " moved by (" << mx << ", " << my << ") with no touch holding it";
+            text << describe(piece) << " moved by (" << mx << ", " << my << ") with no touch moving it";
             faults.push_back(text.str());
         }
     }
