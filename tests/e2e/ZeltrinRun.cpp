@@ -59,6 +59,22 @@ std::vector<std::string> childEnvironment(const std::string& folder, const std::
     return env;
 }
 
+// Waits for the program to end; past the guard it is killed. Its exit status, or -1 when it did not
+// end by itself.
+int waitWithGuard(pid_t pid, double guardSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
 
 int RunResult::count(const std::string& event) const {
@@ -114,18 +130,7 @@ RunResult ZeltrinRun::start(const std::string* script, double guardSeconds) {
     posix_spawn_file_actions_destroy(&files);
     RunResult result;
     if (spawned != 0) return result;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    result.status = waitWithGuard(pid, guardSeconds);
     result.out = readFile(out);
     result.err = readFile(err);
     result.trace = readTrace(folder_ + "/trace");
@@ -214,19 +219,8 @@ RunResult ZeltrinSession::finish(double guardSeconds) {
     if (script_ >= 0) close(script_);
     script_ = -1;
     if (pid_ <= 0) return result;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    result.status = waitWithGuard(pid_, guardSeconds);
     pid_ = -1;
-    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     result.out = readFile(folder() + "/out");
     result.err = readFile(folder() + "/err");
     result.trace = trace();
