@@ -1,7 +1,10 @@
 // Memory over many games in one process: the real program, driven through its script pipe, plays 100
 // games (choose a set, drag the six pieces onto their outlines, exit), and its resident memory is read
-// after games 10 and 100. The goal is growth under 2 MB between them.
+// after games 10 and 100. The goal is growth under 2 MB between them. A single reading moves by a few
+// megabytes with the collector's and the allocator's timing, so the least reading over games 6 to 15 and
+// over games 91 to 100 is reported too: what remains between those is growth, not a passing peak.
 #include "e2e/SoakPlayer.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
@@ -21,6 +24,7 @@ void hundredGames(benchmark::State& state) {
         e2e::ZeltrinSession session;
         session.send("wait 2000\n"); // the set cards slide in
         double atTen = 0, atHundred = 0;
+        double leastEarly = 1e9, leastLate = 1e9;
         for (int game = 1; game <= 100; ++game) {
             std::optional<soak::SceneView> done;
             if (soak::chooseSet(session, game % 2 ? "lowercase" : "numbers")) done = soak::fillBoard(session);
@@ -31,12 +35,16 @@ void hundredGames(benchmark::State& state) {
             }
             session.send("wait 100\n");
             soak::sceneOf(session); // the exit has run
-            if (game == 10) atTen = residentMegabytes(session.pid());
-            if (game == 100) atHundred = residentMegabytes(session.pid());
+            double resident = residentMegabytes(session.pid());
+            if (game == 10) atTen = resident;
+            if (game == 100) atHundred = resident;
+            if (game >= 6 && game <= 15) leastEarly = std::min(leastEarly, resident);
+            if (game >= 91) leastLate = std::min(leastLate, resident);
         }
         state.counters["rss_game10_MB"] = atTen;
         state.counters["rss_game100_MB"] = atHundred;
         state.counters["growth_MB"] = atHundred - atTen;
+        state.counters["least_growth_MB"] = leastLate - leastEarly;
         session.finish();
     }
 }

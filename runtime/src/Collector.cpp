@@ -4,6 +4,7 @@
 #include "dizrt/Registry.h"
 #include <atomic>
 #include <gc/gc.h>
+#include <malloc.h>
 
 namespace dz {
 
@@ -12,6 +13,14 @@ namespace {
 std::atomic<long> requests{0};
 thread_local int callbackDepth = 0;
 thread_local bool collectionDue = false;
+
+// A full collection, then the finalisers it made due; the native memory they freed (surfaces, sound
+// data) goes back to the system, so a long session does not keep the peak of every screen it showed.
+void collectNow() {
+    GC_gcollect();
+    runFinalizers();
+    malloc_trim(0);
+}
 
 } // namespace
 
@@ -29,8 +38,7 @@ void collect() {
         collectionDue = true;
         return;
     }
-    GC_gcollect();
-    runFinalizers();
+    collectNow();
 }
 
 NativeCallback::NativeCallback() {
@@ -41,9 +49,10 @@ NativeCallback::~NativeCallback() {
     if (--callbackDepth > 0) return;
     if (collectionDue) {
         collectionDue = false;
-        GC_gcollect();
+        collectNow();
+    } else {
+        runFinalizers();
     }
-    runFinalizers();
 }
 
 long collectionRequests() {
