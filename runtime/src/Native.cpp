@@ -204,8 +204,4 @@ dz_value dz_weak_get(const dz_weak* weak) {
 void dz_weak_free(dz_weak* weak) {
     delete weak;
 }
-
-void dz_run_finalizers(void) {
-    runFinalizers();
-}
 }

@@ -59,6 +59,26 @@ std::vector<std::string> childEnvironment(const std::string& folder, const std::
     return env;
 }
 
+// Starts the program with that environment, its standard output and error going to "out" and "err" in
+// the folder; the child's id, or 0 when it could not start.
+pid_t spawnInFolder(const std::string& program, const std::string& folder, std::vector<std::string> env) {
+    std::vector<char*> envp;
+    for (std::string& item : env)
+        envp.push_back(item.data());
+    envp.push_back(nullptr);
+    std::string out = folder + "/out", err = folder + "/err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, path.c_str(), &files, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    return spawned == 0 ? pid : 0;
+}
+
 // Waits for the program to end; past the guard it is killed. Its exit status, or -1 when it did not
 // end by itself.
 int waitWithGuard(pid_t pid, double guardSeconds) {
@@ -114,25 +134,12 @@ RunResult ZeltrinRun::runUnscripted(double seconds) {
 RunResult ZeltrinRun::start(const std::string* script, double guardSeconds) {
     if (script) std::ofstream(folder_ + "/script") << *script;
     std::filesystem::remove(folder_ + "/trace");
-    std::vector<std::string> env = childEnvironment(folder_, script);
-    std::vector<char*> envp;
-    for (std::string& item : env)
-        envp.push_back(item.data());
-    envp.push_back(nullptr);
-    std::string out = folder_ + "/out", err = folder_ + "/err";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char* argv[] = {program_.data(), nullptr};
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, program_.c_str(), &files, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
+    pid_t pid = spawnInFolder(program_, folder_, childEnvironment(folder_, script));
     RunResult result;
-    if (spawned != 0) return result;
+    if (pid <= 0) return result;
     result.status = waitWithGuard(pid, guardSeconds);
-    result.out = readFile(out);
-    result.err = readFile(err);
+    result.out = readFile(folder_ + "/out");
+    result.err = readFile(folder_ + "/err");
     result.trace = readTrace(folder_ + "/trace");
     return result;
 }
@@ -143,20 +150,7 @@ ZeltrinSession::ZeltrinSession(std::string program) : program_(std::move(program
     std::string script = folder() + "/script";
     mkfifo(script.c_str(), 0600);
     std::string dummy;
-    std::vector<std::string> env = childEnvironment(folder(), &dummy);
-    std::vector<char*> envp;
-    for (std::string& item : env)
-        envp.push_back(item.data());
-    envp.push_back(nullptr);
-    std::string out = folder() + "/out", err = folder() + "/err";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char* argv[] = {program_.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program_.c_str(), &files, nullptr, argv, envp.data()) == 0) pid_ = pid;
-    posix_spawn_file_actions_destroy(&files);
+    pid_ = spawnInFolder(program_, folder(), childEnvironment(folder(), &dummy));
     // The program opens the script when it needs its first line; until then there is no reader.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pid_ > 0 && script_ < 0 && std::chrono::steady_clock::now() < deadline) {

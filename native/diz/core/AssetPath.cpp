@@ -1,22 +1,12 @@
 #include "core/AssetPath.h"
-#include <climits>
-#include <unistd.h>
+#include "dizrt/Library.h"
 
 namespace diz::core {
 
 namespace {
 
-std::string programFolder() {
-    char buffer[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return ".";
-    std::string path(buffer, static_cast<size_t>(length));
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 std::string& base() {
-    static std::string folder = programFolder();
+    static std::string folder = dz::programFolder();
     return folder;
 }
 
@@ -25,11 +15,15 @@ std::string& base() {
 std::string resolveAssetPath(const std::string& path) {
     if (path.empty() || path.front() == '/') return path;
     const std::string& folder = base();
-    return folder.back() == '/' ? folder + path : folder + "/" + path;
+    return !folder.empty() && folder.back() == '/' ? folder + path : folder + "/" + path;
 }
 
-void setAssetBase(const std::string& folder) { base() = folder.empty() ? programFolder() : folder; }
+void setAssetBase(const std::string& folder) {
+    base() = folder.empty() ? dz::programFolder() : folder;
+}
 
-const std::string& assetBase() { return base(); }
+const std::string& assetBase() {
+    return base();
+}
 
 } // namespace diz::core

@@ -56,7 +56,6 @@ int32_t StageHost::deliverRecord(dz_value record) {
     if (!handler_ || stopped_) return 0;
     dz_value handler = dz_root_get(handler_);
     dz_call(handler, &record, 1);
-    dz_run_finalizers();
     return dz_to_int(dz_get_field(record, "result"));
 }
 

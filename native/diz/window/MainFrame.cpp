@@ -48,7 +48,6 @@ void setIconImage(SdlWindow& window, dz_value icon) {
 
 void runLoop(Run& run, const char* script, dz_value ready, dz_value frame) {
     dz_call(ready, &frame, 1);
-    dz_run_finalizers();
     run.afterHandler();
     if (script)
         harness::runScript(run, script);

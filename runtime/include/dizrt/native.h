@@ -88,8 +88,6 @@ dz_weak* dz_weak_new(dz_value object);
 dz_value dz_weak_get(const dz_weak* weak);
 void dz_weak_free(dz_weak* weak);
 
-void dz_run_finalizers(void);
-
 #ifdef __cplusplus
 }
 #endif

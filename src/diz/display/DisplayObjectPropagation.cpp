@@ -1,14 +1,12 @@
 // The half of the display object that places it in the tree and carries events through it.
 #include "diz/display/DisplayObject.h"
 #include "diz/display/DisplayObjectContainer.h"
-#include "diz/display/InteractiveObject.h"
+#include "diz/display/InteractiveStack.h"
 #include "diz/display/Stage.h"
 #include "diz/events/Event.h"
 #include "diz/events/EventPhase.h"
 #include "diz/geom/Point.h"
 #include "diz/geom/RequireArgument.h"
-#include <gc/gc_allocator.h>
-#include <vector>
 
 namespace diz::display {
 
@@ -53,31 +51,8 @@ void DisplayObject::dizOnRemoved(DisplayObject* object, bool wasOnStage) {
 
 namespace {
 
-// The interactive ancestors of one walk. Most chains are short, so they stay in place on the machine
-// stack (which the collector scans) and a walk allocates nothing.
-class AncestorStack {
-public:
-    void push(InteractiveObject* object) {
-        if (size_ < inlineCapacity)
-            inline_[size_] = object;
-        else
-            overflow_.push_back(object);
-        ++size_;
-    }
-    size_t size() const { return size_; }
-    InteractiveObject* operator[](size_t i) const {
-        return i < inlineCapacity ? inline_[i] : overflow_[i - inlineCapacity];
-    }
-
-private:
-    static constexpr size_t inlineCapacity = 32;
-    InteractiveObject* inline_[inlineCapacity];
-    std::vector<InteractiveObject*, gc_allocator<InteractiveObject*>> overflow_;
-    size_t size_ = 0;
-};
-
 // Delivers the event to each stop in turn, in the given direction; false when a stop ended the walk.
-template <bool RootFirst> bool deliver(const AncestorStack& stack, Event* event) {
+template <bool RootFirst> bool deliver(const InteractiveStack& stack, Event* event) {
     for (size_t i = 0; i < stack.size(); ++i) {
         InteractiveObject* stop = stack[RootFirst ? stack.size() - 1 - i : i];
         event->dizSetCurrentTarget(dz::Value(static_cast<dz::Object*>(stop)));
@@ -92,7 +67,7 @@ template <bool RootFirst> bool deliver(const AncestorStack& stack, Event* event)
 // The ancestors are collected as dizGetInteractiveObjectStack lists them, nearest first, once before
 // any listener runs, so listeners that rearrange the tree do not change who hears the event.
 void DisplayObject::dizFireEvent(Event* event) {
-    AncestorStack stack;
+    InteractiveStack stack;
     for (DisplayObject* p = dizParent; p; p = p->dizParent)
         if (InteractiveObject* stop = p->dizAsInteractiveObject()) stack.push(stop);
     if (stack.size() > 0) {

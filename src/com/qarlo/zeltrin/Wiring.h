@@ -1,4 +1,5 @@
 #pragma once
+#include "com/qarlo/zeltrin/Sounds.h"
 #include "diz/display/Graphics.h"
 #include "diz/display/Shape.h"
 #include "diz/display/Sprite.h"
@@ -45,7 +46,7 @@ inline motion::Actuator* tween(dz::Object* target, double seconds,
 // its channel are kept by the caller.
 inline void playSound(std::string_view id, diz::media::Sound*& sound, diz::media::SoundChannel*& channel) {
     sound = diz::installer::Assets::getSound(dz::String(id));
-    channel = sound ? sound->play(0, 0, nullptr) : nullptr;
+    channel = playLoaded(sound);
 }
 
 // The dark cover laid over a screen: a black rectangle at 0.75 fill alpha in a sprite named
