@@ -1,14 +1,9 @@
 #include "input/KeyCodes.h"
+#include "stage/StageEvent.h"
 
 namespace diz::input {
 
 namespace {
-
-constexpr int32_t shiftFlag = 2;
-constexpr int32_t ctrlFlag = 4;
-constexpr int32_t altFlag = 8;
-constexpr int32_t commandFlag = 16;
-constexpr int32_t locationRightFlag = 0x4000;
 
 struct Pair {
     SDL_Keycode key;
@@ -97,12 +92,12 @@ int32_t charCodeOf(SDL_Keycode key, Uint16 modifiers) {
 
 int32_t keyFlagsOf(SDL_Keycode key, Uint16 modifiers) {
     int32_t flags = 0;
-    if (modifiers & KMOD_SHIFT) flags |= shiftFlag;
-    if (modifiers & KMOD_CTRL) flags |= ctrlFlag;
-    if (modifiers & KMOD_ALT) flags |= altFlag;
-    if (modifiers & KMOD_GUI) flags |= commandFlag;
+    if (modifiers & KMOD_SHIFT) flags |= stage::efShiftDown;
+    if (modifiers & KMOD_CTRL) flags |= stage::efCtrlDown;
+    if (modifiers & KMOD_ALT) flags |= stage::efAltDown;
+    if (modifiers & KMOD_GUI) flags |= stage::efCommandDown;
     if (key == SDLK_RSHIFT || key == SDLK_RCTRL || key == SDLK_RALT || key == SDLK_RGUI)
-        flags |= locationRightFlag;
+        flags |= stage::efLocationRight;
     return flags;
 }
 

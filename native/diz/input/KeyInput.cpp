@@ -2,6 +2,7 @@
 #include "input/Focus.h"
 #include "input/InputState.h"
 #include "input/KeyCodes.h"
+#include "stage/StageEvent.h"
 #include "text/TextContent.h"
 #include "text/Utf8.h"
 
@@ -9,7 +10,6 @@ namespace diz::input {
 
 namespace {
 
-constexpr int32_t shiftFlag = 2;
 constexpr int32_t cancelled = 1;
 constexpr char32_t firstPrintable = 0x20;
 constexpr char32_t deleteCharacter = 0x7F;
@@ -73,7 +73,7 @@ void sendKey(stage::StageHost& host, bool down, int32_t keyCode, int32_t charCod
     if (state.keyCancelled) return;
     text::TextContent* field = focusedInputField(host);
     if (!field) return;
-    bool edited = edit(*field, keyCode, (flags & shiftFlag) != 0);
+    bool edited = edit(*field, keyCode, (flags & stage::efShiftDown) != 0);
     if (!edited && typesChar && char32_t(charCode) >= firstPrintable &&
         char32_t(charCode) != deleteCharacter && charCode <= 0x10FFFF) {
         std::string typed;

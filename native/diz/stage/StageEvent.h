@@ -27,6 +27,11 @@ enum EventCode : int32_t {
 
 enum EventFlag : int32_t {
     efLeftDown = 1,
+    efShiftDown = 2,
+    efCtrlDown = 4,
+    efAltDown = 8,
+    efCommandDown = 16,
+    efLocationRight = 0x4000,
     efPrimaryTouch = 0x8000,
 };
 
