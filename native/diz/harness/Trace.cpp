@@ -13,11 +13,11 @@ FILE* traceFile() {
     static FILE* file = nullptr;
     static std::string openPath;
     const char* path = std::getenv("DIZ_TRACE");
-    std::string wanted = path ? path : "";
-    if (wanted != openPath) {
+    if (!path) path = "";
+    if (openPath != path) {
         if (file) std::fclose(file);
-        openPath = wanted;
-        file = wanted.empty() ? nullptr : std::fopen(wanted.c_str(), "a");
+        openPath = path;
+        file = openPath.empty() ? nullptr : std::fopen(path, "a");
     }
     return file;
 }
