@@ -1,11 +1,12 @@
 #include "audio/SoundData.h"
 #include "audio/Mixer.h"
 #include "audio/Wav.h"
+#include "core/RegularFile.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ namespace diz::audio {
 namespace {
 
 // Sound files are small; these bounds keep a bad file from asking for gigabytes.
-constexpr std::streamoff maxSoundFileBytes = 64 << 20;
+constexpr off_t maxSoundFileBytes = 64 << 20;
 constexpr uint64_t maxMixFrames = uint64_t(mixRate) * 60 * 30;
 
 SDL_AudioFormat sdlFormat(const WavInfo& info) {
@@ -54,13 +55,6 @@ std::unordered_map<std::string, CachedFile>& cache() {
 bool sameFile(const CachedFile& cached, const struct stat& now) {
     return cached.size == now.st_size && cached.modified.tv_sec == now.st_mtim.tv_sec &&
            cached.modified.tv_nsec == now.st_mtim.tv_nsec;
-}
-
-std::vector<uint8_t> readWhole(const std::string& path, std::streamoff size) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!file || !file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
 }
 
 } // namespace
@@ -120,16 +114,16 @@ SoundRef decodeSound(const uint8_t* bytes, size_t size) {
 }
 
 SoundRef loadSoundFile(const std::string& resolvedPath) {
-    struct stat now;
-    if (stat(resolvedPath.c_str(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_size <= 0 ||
-        now.st_size > maxSoundFileBytes)
-        return nullptr;
+    core::RegularFile file(resolvedPath, O_RDONLY);
+    const struct stat& now = file.status();
+    if (file.problem() || now.st_size <= 0 || now.st_size > maxSoundFileBytes) return nullptr;
     auto& files = cache();
     auto found = files.find(resolvedPath);
     if (found != files.end() && sameFile(found->second, now))
         if (SoundRef shared = found->second.data.lock()) return shared;
-    std::vector<uint8_t> bytes = readWhole(resolvedPath, now.st_size);
-    SoundRef data = bytes.empty() ? nullptr : decodeSound(bytes.data(), bytes.size());
+    std::vector<uint8_t> bytes(static_cast<size_t>(now.st_size));
+    std::optional<size_t> got = file.read(bytes.data(), bytes.size());
+    SoundRef data = got == bytes.size() ? decodeSound(bytes.data(), bytes.size()) : nullptr;
     if (!data) return nullptr;
     static size_t sweepAt = 64;
     if (files.size() >= sweepAt) {

@@ -6,11 +6,11 @@
 #include "bridge/ByteArrayBridge.h"
 #include "core/AssetPath.h"
 #include "core/Primitives.h"
+#include "core/RegularFile.h"
 #include "core/Values.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -21,7 +21,7 @@ namespace bitmap = diz::bitmap;
 
 constexpr int32_t transparentFlag = 1;
 // Files larger than the largest surface could possibly need are not read at all.
-constexpr std::streamoff maxImageFileBytes = 512 << 20;
+constexpr size_t maxImageFileBytes = 512 << 20;
 
 dz_value create(dz_value width, dz_value height, dz_value flags, dz_value rgb, dz_value alpha) {
     Surface* surface =
@@ -32,24 +32,13 @@ dz_value create(dz_value width, dz_value height, dz_value flags, dz_value rgb, d
     return bitmap::makeSurfaceHandle(surface);
 }
 
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return {};
-    std::streamoff size = file.tellg();
-    if (size <= 0 || size > maxImageFileBytes) return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
-}
-
 // Relative paths are found against the program's folder, so the program runs the same from any working
 // directory; the surface remembers the path as the program gave it. The pixel format codes ask for
 // 16-bit storage on devices that have it; surfaces here are always 32-bit, so every code loads the same.
 dz_value load(dz_value path, dz_value) {
     std::string given = diz::native::text(path);
-    std::vector<uint8_t> bytes = readFile(diz::core::resolveAssetPath(given));
-    Surface* surface = bitmap::decodeImage(bytes.data(), bytes.size());
+    auto bytes = diz::core::readRegularFile(diz::core::resolveAssetPath(given), maxImageFileBytes);
+    Surface* surface = bytes ? bitmap::decodeImage(bytes->data(), bytes->size()) : nullptr;
     if (surface) surface->setSourcePath(given);
     return bitmap::makeSurfaceHandle(surface);
 }

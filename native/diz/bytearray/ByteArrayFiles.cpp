@@ -1,59 +1,26 @@
-// Whole files into byte arrays and back. Only regular files are read or replaced, so a device or a
-// pipe named by mistake can neither block the program nor be written to.
+// Whole files into byte arrays and back. Relative paths are found as for every other file the program
+// names (beside the program), and only regular files are read or replaced.
 #include "bridge/ByteArrayBridge.h"
+#include "core/AssetPath.h"
 #include "core/Primitives.h"
+#include "core/RegularFile.h"
 #include "core/Values.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-class File {
-public:
-    File(const std::string& path, int flags)
-        : fd_(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)),
-          openError_(fd_ < 0 ? errno : 0) {}
-    ~File() {
-        if (fd_ >= 0) close(fd_);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
+using diz::core::RegularFile;
 
-    // Why the file is unusable, or null when it is an open regular file.
-    const char* problem() const {
-        off_t size;
-        if (fd_ < 0) return std::strerror(openError_);
-        return regular(size) ? nullptr : "not a regular file";
-    }
-    // Open and a regular file; `size` is its size.
-    bool regular(off_t& size) const {
-        struct stat info;
-        if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-        size = info.st_size;
-        return true;
-    }
-    int fd() const { return fd_; }
-    bool closeChecked() {
-        int fd = fd_;
-        fd_ = -1;
-        return close(fd) == 0;
-    }
-
-private:
-    int fd_;
-    int openError_;
-};
-
-// The path as given. A path with a zero byte inside would name a different file, so it counts as none.
+// The path as given; false for none.
 bool pathOf(dz_value value, std::string& path) {
     int32_t length = 0;
     const char* bytes = dz_to_text(value, &length);
-    if (!bytes || length == 0 || std::memchr(bytes, 0, length)) return false;
+    if (!bytes || length == 0) return false;
     path.assign(bytes, length);
     return true;
 }
@@ -61,22 +28,16 @@ bool pathOf(dz_value value, std::string& path) {
 dz_value readFile(dz_value pathValue) {
     std::string path;
     if (!pathOf(pathValue, path)) return dz_null();
-    File file(path, O_RDONLY);
-    off_t size = 0;
-    if (!file.regular(size) || size > INT32_MAX) return dz_null();
+    RegularFile file(diz::core::resolveAssetPath(path), O_RDONLY);
+    off_t size = file.status().st_size;
+    if (file.problem() || size > INT32_MAX) return dz_null();
     dz_value array = diz::native::makeByteArray(static_cast<int32_t>(size));
     uint8_t* data = diz::native::byteArrayData(array);
     if (size > 0 && !data) return dz_null();
-    off_t done = 0;
-    while (done < size) {
-        ssize_t n = read(file.fd(), data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return dz_null();
-        if (n == 0) break;
-        done += n;
-    }
+    std::optional<size_t> done = file.read(data, static_cast<size_t>(size));
+    if (!done) return dz_null();
     // The file shrank while it was read: the array holds what was there.
-    if (done < size) diz::native::resizeByteArray(array, static_cast<int32_t>(done));
+    if (*done < static_cast<size_t>(size)) diz::native::resizeByteArray(array, static_cast<int32_t>(*done));
     return array;
 }
 
@@ -105,7 +66,7 @@ dz_value overwriteFile(dz_value pathValue, dz_value array) {
     int32_t length = diz::native::byteArrayLength(array);
     const uint8_t* data = diz::native::byteArrayData(array);
     if (length > 0 && !data) return failedWrite(path, "the byte array has no storage");
-    File file(path, O_WRONLY | O_CREAT);
+    RegularFile file(diz::core::resolveAssetPath(path), O_WRONLY | O_CREAT);
     if (const char* problem = file.problem()) return failedWrite(path, problem);
     if (ftruncate(file.fd(), 0) != 0 || !writeAll(file.fd(), data, length) || !file.closeChecked())
         return failedWrite(path, std::strerror(errno));

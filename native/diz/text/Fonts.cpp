@@ -1,4 +1,6 @@
 #include "text/Fonts.h"
+#include "core/RegularFile.h"
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -87,7 +89,10 @@ PangoContext* textContext() {
     return setup().context;
 }
 
+// The font library opens the file by name itself (also later, to draw), so what it is given is checked
+// first: a pipe or a device would block it or feed it endlessly.
 std::string importFontFile(const std::string& path) {
+    if (core::RegularFile(path, O_RDONLY).problem()) return {};
     FontSetup& fonts = setup();
     int faces = 0;
     FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &faces);

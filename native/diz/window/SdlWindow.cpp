@@ -1,4 +1,5 @@
 #include "window/SdlWindow.h"
+#include "core/RegularFile.h"
 #include "window/Run.h"
 #include <SDL_image.h>
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int fullscreenFlag = 1;
 constexpr int borderlessFlag = 2;
+// An icon is a small picture; a larger file is not read at all.
+constexpr size_t maxIconFileBytes = 16 << 20;
 
 } // namespace
 
@@ -64,7 +67,9 @@ std::optional<SDL_Event> SdlWindow::nextEvent() {
 void setWindowIcon(const std::string& path) {
     Run* run = currentRun();
     if (!run || !run->window) return;
-    if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+    auto bytes = core::readRegularFile(path, maxIconFileBytes);
+    SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    if (SDL_Surface* icon = source ? IMG_Load_RW(source, 1) : nullptr) {
         run->window->setIcon(icon);
         SDL_FreeSurface(icon);
     }

@@ -4,6 +4,10 @@
 #include "diz/display/BitmapData.h"
 #include "diz/display/list/DisplayFixture.h"
 #include "diz/installer/AssetTesting.h"
+#include "diz/media/Sound.h"
+#include "diz/utils/ByteArray.h"
+#include "dizrt/Thrown.h"
+#include <functional>
 #include <unistd.h>
 
 using namespace display_testing;
@@ -47,15 +51,44 @@ TEST_F(AssetsOnStage, DumpNamesTheFileEachBitmapShowsAsThePathWasGiven) {
     EXPECT_EQ(images()[3], "assets/images/ui/ui_right.png");
 }
 
+// One way of loading a listed id, and how much it loads: a width, a length, 1 for a sound.
+struct RelativeLoad {
+    const char* getter;
+    std::function<double()> load;
+    double expected;
+};
+
 TEST_F(AssetsOnStage, RelativeIdsLoadFromAnyWorkingDirectory) {
+    const char* tick = "assets/images/ui/tick.png";
+    const double tickBytes = double(asset_testing::fileBytes(asset_testing::assetFolder / tick).size());
+    const RelativeLoad loads[] = {
+        {"getBitmapData", [&] { return double(Assets::getBitmapData(tick)->dizGetWidth()); }, 64},
+        {"getBitmapData", [] { return double(Assets::getBitmapData("icon.png")->dizGetWidth()); }, 64},
+        {"getBytes",
+         [&] {
+             diz::utils::ByteArray* bytes = Assets::getBytes(tick);
+             return bytes ? double(bytes->length) : 0.0;
+         },
+         tickBytes},
+        {"getText", [&] { return double(Assets::getText(tick).length()); }, tickBytes},
+        {"getSound", [] { return double(Assets::getSound("assets/sounds/pickUp.wav")->dizGetLength() > 0); },
+         1},
+    };
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(chdir("/"), 0);
-    BitmapData* tick = Assets::getBitmapData("assets/images/ui/tick.png");
-    BitmapData* icon = Assets::getBitmapData("icon.png");
+    // A load that throws counts as -1; the working directory is put back before anything is checked.
+    std::vector<double> loaded;
+    for (const RelativeLoad& each : loads) {
+        try {
+            loaded.push_back(each.load());
+        } catch (const dz::Thrown&) {
+            loaded.push_back(-1);
+        }
+    }
     ASSERT_EQ(chdir(previous), 0);
-    EXPECT_EQ(tick->dizGetWidth(), 64);
-    EXPECT_EQ(icon->dizGetWidth(), 64);
+    for (size_t i = 0; i < loaded.size(); ++i)
+        EXPECT_EQ(loaded[i], loads[i].expected) << loads[i].getter;
 }
 
 } // namespace
