@@ -1,5 +1,6 @@
 #include "ZeltrinRun.h"
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +28,30 @@ TEST(Startup, TenSecondsOfVirtualTimePassWithoutWaiting) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NEAR(run.count("frame"), 300, 5);
     EXPECT_EQ(run.count("close"), 1);
+}
+
+// Frames keep to 1/30 s of virtual time however long the run goes: thirty in every second after the
+// first, 33 or 34 whole milliseconds apart, whatever lengths the waits have.
+TEST(Startup, ThirtyFramesInEveryVirtualSecondWithoutDrift) {
+    constexpr int seconds = 40;
+    std::string script;
+    for (int second = 0; second < seconds; ++second)
+        script += "wait 250\nwait 1\nwait 99\nwait 650\n";
+    ZeltrinRun zeltrin;
+    RunResult run = zeltrin.run(script, 120);
+    ASSERT_EQ(run.status, 0);
+    std::vector<int> perSecond(seconds);
+    std::vector<long long> frames;
+    for (const e2e::TraceLine& line : run.trace) {
+        if (line.event != "frame" || line.clock < 1000 || line.clock >= seconds * 1000) continue;
+        ++perSecond[line.clock / 1000];
+        if (!frames.empty()) {
+            EXPECT_THAT(line.clock - frames.back(), testing::AnyOf(33, 34)) << line.clock;
+        }
+        frames.push_back(line.clock);
+    }
+    for (int second = 1; second < seconds; ++second)
+        EXPECT_EQ(perSecond[second], 30) << "second " << second;
 }
 
 // The program alone in a folder, with some of its libraries beside it.

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace diz::core {
 
@@ -28,6 +29,12 @@ double clockSeconds() {
 
 long long clockMilliseconds() { return static_cast<long long>(std::floor(clockSeconds() * 1000.0)); }
 
+double clockAfter(double seconds) {
+    double sum = clockSeconds() + seconds;
+    constexpr double up = std::numeric_limits<double>::infinity();
+    return std::nextafter(std::nextafter(sum, up), up);
+}
+
 bool clockIsVirtual() { return isVirtual; }
 
 void useVirtualClock() {
@@ -37,6 +44,10 @@ void useVirtualClock() {
 
 void advanceVirtualClock(double seconds) {
     if (std::isfinite(seconds) && seconds > 0) virtualSeconds += seconds;
+}
+
+void advanceVirtualClockTo(double time) {
+    if (std::isfinite(time) && time > virtualSeconds) virtualSeconds = time;
 }
 
 } // namespace diz::core

@@ -32,10 +32,11 @@ bool writeText(const std::string& path, const std::string& text) {
     return bool(out.flush());
 }
 
-void advanceTo(double time) {
-    double now = core::clockSeconds();
-    if (time > now) core::advanceVirtualClock(time - now);
-}
+// Frames of 1/30 s worked out in floating-point seconds land a few units in the last place late, and
+// that adds up over a run: the frame meant for a wait's last millisecond comes a hair after it, and a
+// poll so close still falls due on the wait's way. A microsecond covers hours of frames and stays far
+// below a script's milliseconds.
+constexpr double waitEndAllowance = 1e-6;
 
 void pollDue(window::Run& run) {
     stage::StageHost& stage = *run.stage;
@@ -47,13 +48,13 @@ void pollDue(window::Run& run) {
 
 void wait(window::Run& run, double milliseconds) {
     stage::StageHost& stage = *run.stage;
-    double target = core::clockSeconds() + milliseconds / 1000.0;
-    while (!run.closed && !window::quitSignalled() && stage.wakeDeadline() <= target) {
-        advanceTo(stage.wakeDeadline());
+    double end = core::clockSeconds() + milliseconds / 1000.0;
+    while (!run.closed && !window::quitSignalled() && stage.wakeDeadline() <= end + waitEndAllowance) {
+        core::advanceVirtualClockTo(stage.wakeDeadline());
         stage.poll();
         run.afterHandler();
     }
-    advanceTo(target);
+    core::advanceVirtualClockTo(end);
 }
 
 void execute(window::Run& run, const ScriptCommand& command) {

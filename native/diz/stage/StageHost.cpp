@@ -70,7 +70,7 @@ void StageHost::deliverQueued() {
 void StageHost::setNextWake(double seconds) {
     wakeSet_ = true;
     lastWake_ = seconds;
-    deadline_ = core::clockSeconds() + wakeDelay(seconds);
+    deadline_ = core::clockAfter(wakeDelay(seconds));
 }
 
 void StageHost::poll() {

@@ -1,6 +1,7 @@
 #include "native/stage/ScriptedRun.h"
 #include "support/ThrownText.h"
 #include <cmath>
+#include <gmock/gmock.h>
 #include <limits>
 
 namespace {
@@ -10,10 +11,15 @@ using native_testing::ScriptedRun;
 
 constexpr int poll = 9, quit = 10;
 
+// The clock lands a hair past each deadline: a few units in the last place.
+auto clocksAt(std::vector<double> seconds) {
+    return testing::Pointwise(testing::DoubleNear(1e-12), std::move(seconds));
+}
+
 TEST_F(ScriptedRun, WaitRunsEveryPollThatFallsDueAtItsOwnVirtualTime) {
     wake = 0.125;
     run("wait 500\nwait 260\n");
-    EXPECT_EQ(clocksOf(poll), (std::vector<double>{0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75}));
+    EXPECT_THAT(clocksOf(poll), clocksAt({0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75}));
     EXPECT_DOUBLE_EQ(seen.back().clock, 0.76);
     EXPECT_EQ(seen.back().type, quit);
 }
@@ -63,7 +69,7 @@ TEST_F(ScriptedRun, TheEndOfTheScriptEndsTheRunEvenWithoutAClose) {
 TEST_F(ScriptedRun, AQuitLineTheProgramIgnoresLetsTheScriptGoOn) {
     closeOnQuit = false;
     run("quit\nwait 2000\n");
-    EXPECT_EQ(clocksOf(quit), (std::vector<double>{0, 2}));
+    EXPECT_THAT(clocksOf(quit), clocksAt({0, 2}));
 }
 
 TEST_F(ScriptedRun, AMalformedLineStopsTheRunNamingItsLine) {
