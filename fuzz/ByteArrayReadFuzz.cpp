@@ -13,10 +13,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
+// Operations up to this one only read or move the cursor; the later ones may lengthen the array.
+constexpr int lastReadingOperation = 16;
+// Once the array is this long, only reading operations are chosen. Appending what was read doubles the
+// array each time, and every step copies it whole; the reads' bounds checks are the same at any length.
+constexpr int32_t longestWrittenArray = 4096;
+
 // Runs one operation; answers how far a successful read should have moved the cursor, or -1 for an
 // operation that may move it freely.
 int64_t operate(ByteArray* array, FuzzedDataProvider& input, ByteArray* other) {
-    switch (input.ConsumeIntegralInRange(0, 22)) {
+    int last = array->length < longestWrittenArray ? 22 : lastReadingOperation;
+    switch (input.ConsumeIntegralInRange(0, last)) {
     case 0:
         array->readBoolean();
         return 1;

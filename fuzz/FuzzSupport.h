@@ -1,8 +1,8 @@
 #pragma once
+#include "Require.h"
 #include "diz/utils/ByteArray.h"
 #include "dizrt/Collector.h"
 #include "dizrt/Library.h"
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,11 +31,6 @@ inline ByteArray* arrayOf(const uint8_t* data, size_t size) {
 
 inline Content contentOf(const ByteArray* array) {
     return Content(array->b, array->b + array->length);
-}
-
-// A broken invariant is a finding: stop so that libFuzzer keeps the input.
-inline void require(bool condition) {
-    if (!condition) std::abort();
 }
 
 } // namespace fuzz

@@ -1,6 +1,5 @@
 #include "bitmap/ImageCodec.h"
 #include "bitmap/ImageDecode.h"
-#include "bitmap/ImageHeader.h"
 #include "bitmap/Pixels.h"
 #include "bitmap/SurfaceFactory.h"
 #include <SDL.h>
@@ -18,16 +17,13 @@ struct SdlSurfaceDeleter {
 };
 using SdlSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
-void storePixels(const DecodedImage& from, Surface& to, const uint8_t* alpha) {
+void storePixels(const DecodedImage& from, Surface& to) {
     beginPixelAccess(to);
     for (int32_t y = 0; y < to.height(); ++y) {
         const uint32_t* source = &from.pixels[size_t(y) * from.width];
         uint32_t* target = pixelRow(to, y);
-        for (int32_t x = 0; x < to.width(); ++x) {
-            uint32_t argb = source[x];
-            if (alpha) argb = (argb & 0xFFFFFF) | uint32_t(alpha[size_t(y) * to.width() + x]) << 24;
-            target[x] = storedPixel(to, argb);
-        }
+        for (int32_t x = 0; x < to.width(); ++x)
+            target[x] = storedPixel(to, source[x]);
     }
     endPixelWrite(to);
 }
@@ -89,14 +85,10 @@ std::vector<uint8_t> encodeJpeg(const Surface& surface, double quality) {
 } // namespace
 
 Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha, size_t alphaLength) {
-    auto header = readImageHeader(bytes, length);
-    if (!header || !acceptableSize(header->width, header->height)) return nullptr;
-    auto image = header->format == ImageFormat::Png ? decodePng(bytes, length) : decodeJpeg(bytes, length);
-    if (!image || image->width != header->width || image->height != header->height) return nullptr;
-    bool alphaFits = alpha && alphaLength >= image->pixels.size();
-    bool transparent = header->format == ImageFormat::Png || alphaFits;
-    Surface* surface = createSurface(image->width, image->height, transparent);
-    if (surface) storePixels(*image, *surface, alphaFits ? alpha : nullptr);
+    auto image = decodeImageFile(bytes, length, alpha, alphaLength);
+    if (!image) return nullptr;
+    Surface* surface = createSurface(image->width, image->height, image->transparent);
+    if (surface) storePixels(*image, *surface);
     return surface;
 }
 

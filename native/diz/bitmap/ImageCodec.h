@@ -7,9 +7,8 @@
 
 namespace diz::bitmap {
 
-// A new surface from a PNG or JPEG file's bytes; null for anything else, for a file that is cut short
-// or corrupt and for one whose size is beyond the surface limits. `alpha`, when it holds at least one
-// byte per pixel, replaces the image's alpha channel, row by row.
+// A new surface holding the picture `decodeImageFile` makes of the bytes (and the alpha plane); null
+// where that gives none or the surface cannot be made.
 Surface* decodeImage(const uint8_t* bytes, size_t length, const uint8_t* alpha = nullptr,
                      size_t alphaLength = 0);
 

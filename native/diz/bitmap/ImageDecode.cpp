@@ -1,5 +1,6 @@
 #include "bitmap/ImageDecode.h"
-#include "bitmap/SurfaceFactory.h"
+#include "bitmap/ImageHeader.h"
+#include "bitmap/SurfaceLimits.h"
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -98,6 +99,7 @@ std::optional<DecodedImage> decodePng(const uint8_t* bytes, size_t length) {
     png_destroy_read_struct(&png, &info, nullptr);
     image.width = static_cast<int32_t>(width);
     image.height = static_cast<int32_t>(height);
+    image.transparent = true;
     image.pixels.resize(size_t(width) * height);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const uint8_t* p = &rgba[i * 4];
@@ -146,6 +148,20 @@ std::optional<DecodedImage> decodeJpeg(const uint8_t* bytes, size_t length) {
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     if (errors.damaged) return std::nullopt;
+    return image;
+}
+
+std::optional<DecodedImage> decodeImageFile(const uint8_t* bytes, size_t length, const uint8_t* alpha,
+                                            size_t alphaLength) {
+    auto header = readImageHeader(bytes, length);
+    if (!header || !acceptableSize(header->width, header->height)) return std::nullopt;
+    auto image = header->format == ImageFormat::Png ? decodePng(bytes, length) : decodeJpeg(bytes, length);
+    if (!image || image->width != header->width || image->height != header->height) return std::nullopt;
+    if (alpha && alphaLength >= image->pixels.size()) {
+        for (size_t i = 0; i < image->pixels.size(); ++i)
+            image->pixels[i] = (image->pixels[i] & 0xFFFFFF) | uint32_t(alpha[i]) << 24;
+        image->transparent = true;
+    }
     return image;
 }
 

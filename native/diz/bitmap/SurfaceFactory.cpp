@@ -2,11 +2,6 @@
 
 namespace diz::bitmap {
 
-bool acceptableSize(int64_t width, int64_t height) {
-    return width >= 1 && height >= 1 && width <= maxSurfaceSide && height <= maxSurfaceSide &&
-           width * height <= maxSurfacePixels;
-}
-
 Surface* createSurface(int32_t width, int32_t height, bool transparent) {
     if (!acceptableSize(width, height)) return nullptr;
     auto* surface = new Surface(width, height, transparent);
