@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "Shot.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +159,94 @@ TEST(HomeScreen, CardsOfInformationOpenAndCloseAndTheirLinksAndTheLockedCardsOpe
     Player::Scene after = player.scene();
     EXPECT_EQ(boundsOf(after.one("lowercase")).x, 110);
     EXPECT_EQ(after.images("assets/images/objects/").size(), 0u);
+    EXPECT_EQ(player.session.finish().status, 0);
+}
+
+int channel(uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+// Links are blue; the card's ground is a warm white and its other words a dark grey-blue, far less blue.
+bool linkInk(uint32_t argb) {
+    return channel(argb, 0) - channel(argb, 16) > 40;
+}
+
+// Words that are not a link: far darker than the card's ground.
+bool plainInk(uint32_t argb) {
+    return !linkInk(argb) && channel(argb, 8) < 0xF4 - 60;
+}
+
+struct Span {
+    int left = INT32_MAX, right = -1;
+    void add(int x) { left = std::min(left, x), right = std::max(right, x); }
+    bool empty() const { return right < 0; }
+};
+
+bool inside(const e2e::Box& box, int x, int y) {
+    return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+}
+
+// The info card as a person sees it: each link's words lie in the area that a press opens, underlined
+// under the words only, right after the words that lead to them.
+TEST(HomeScreen, EachLinksWordsOnTheInfoCardLieInTheAreaThatOpensItUnderlinedAndRightAfterTheirLead) {
+    Player player;
+    player.wait(3000);
+    player.tap(player.scene().one("info"));
+    player.wait(1300);
+    Player::Scene open = player.scene();
+    e2e::Shot shot(player.session.screenshot("info"));
+    ASSERT_FALSE(shot.empty());
+    e2e::Box card = boundsOf(open.image(std::string(CARDS) + "info.png"));
+    std::vector<e2e::Box> areas;
+    for (const char* address : linkAddresses)
+        areas.push_back(boundsOf(open.one(address)));
+
+    // Below the title band and clear of the card's border and its rounded corners, every link-blue
+    // pixel lies in a link area.
+    const int band = 90, border = 30;
+    for (int y = int(card.y) + band; y < int(card.y + card.height) - border; ++y) {
+        for (int x = int(card.x) + border; x < int(card.x + card.width) - border; ++x) {
+            if (!linkInk(shot.at(x, y))) continue;
+            EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                    [&](const e2e::Box& area) { return inside(area, x, y); }))
+                << "link ink outside every link area at " << x << "," << y;
+        }
+    }
+
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const e2e::Box& area = areas[i];
+        int top = int(area.y), bottom = int(area.y + area.height);
+        // The underline is the row with the most link ink; the words are the ink above it.
+        int underline = -1, most = 0;
+        for (int y = top; y < bottom; ++y) {
+            int count = 0;
+            for (int x = int(area.x); x < int(area.x + area.width); ++x)
+                count += linkInk(shot.at(x, y));
+            if (count > most) most = count, underline = y;
+        }
+        ASSERT_GE(underline, 0) << linkAddresses[i] << " shows no link";
+        Span line, words;
+        for (int x = int(area.x); x < int(area.x + area.width); ++x) {
+            if (linkInk(shot.at(x, underline))) line.add(x);
+            for (int y = top; y < underline - 1; ++y)
+                if (linkInk(shot.at(x, y))) words.add(x);
+        }
+        ASSERT_FALSE(words.empty()) << linkAddresses[i];
+        EXPECT_NEAR(line.left, words.left, 2) << linkAddresses[i];
+        EXPECT_NEAR(line.right, words.right, 2) << linkAddresses[i];
+        EXPECT_GE(most, (line.right - line.left + 1) * 9 / 10)
+            << linkAddresses[i] << ": the underline is broken";
+        // The words fill their area, leaving little of it bare.
+        EXPECT_GE(words.right - words.left + 1, area.width * 0.85) << linkAddresses[i];
+
+        // The lead ends just before the link, on the same line.
+        int leadEnd = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = int(card.x) + border; x < words.left; ++x)
+                if (plainInk(shot.at(x, y))) leadEnd = std::max(leadEnd, x);
+        ASSERT_GE(leadEnd, 0) << linkAddresses[i] << " has no words leading to it";
+        EXPECT_LE(words.left - leadEnd, 14) << linkAddresses[i];
+    }
     EXPECT_EQ(player.session.finish().status, 0);
 }
 

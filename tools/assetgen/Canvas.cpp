@@ -1,7 +1,6 @@
 #include "Canvas.h"
 #include <algorithm>
 #include <cmath>
-#include <pango/pangocairo.h>
 
 namespace assetgen {
 
@@ -113,12 +112,44 @@ void Canvas::fillVertical(double y0, double y1, Colour top, Colour bottom) {
 
 void Canvas::text(std::string_view text, double size, double cx, double cy, double maxW, double maxH,
                   Colour fill, Colour outline, double outlineWidth) {
+    shapedText(text, size, cx, cy, maxW, maxH, outline, outlineWidth, [&](PangoLayout*) {
+        setColour(fill);
+        cairo_fill(cr_);
+    });
+}
+
+void Canvas::colourfulText(std::string_view text, double size, double cx, double cy, double maxW, double maxH,
+                           const std::vector<Colour>& fills, Colour outline, double outlineWidth) {
+    shapedText(text, size, cx, cy, maxW, maxH, outline, outlineWidth, [&](PangoLayout* layout) {
+        // Each letter's own column of the word's shape takes that letter's colour.
+        cairo_path_t* shape = cairo_copy_path(cr_);
+        for (size_t i = 0; i < text.size() && i < fills.size(); ++i) {
+            PangoRectangle letter;
+            pango_layout_index_to_pos(layout, static_cast<int>(i), &letter);
+            cairo_save(cr_);
+            cairo_new_path(cr_);
+            cairo_rectangle(cr_, double(letter.x) / PANGO_SCALE, -size, double(letter.width) / PANGO_SCALE,
+                            3 * size);
+            cairo_clip(cr_);
+            cairo_append_path(cr_, shape);
+            setColour(fills[i]);
+            cairo_fill(cr_);
+            cairo_restore(cr_);
+        }
+        cairo_path_destroy(shape);
+        cairo_new_path(cr_);
+    });
+}
+
+void Canvas::shapedText(std::string_view text, double size, double cx, double cy, double maxW, double maxH,
+                        Colour outline, double outlineWidth, const std::function<void(PangoLayout*)>& fill) {
     PangoLayout* layout = layoutFor(cr_, text, size, boldFace);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout, &ink, &logical);
-    double inkW = double(ink.width) / PANGO_SCALE + outlineWidth;
-    double inkH = double(ink.height) / PANGO_SCALE + outlineWidth;
-    double scale = std::min({1.0, maxW / std::max(inkW, 1.0), maxH / std::max(inkH, 1.0)});
+    // The outline keeps its width whatever the scale, so only the letters shrink to make room for it.
+    double inkW = double(ink.width) / PANGO_SCALE, inkH = double(ink.height) / PANGO_SCALE;
+    double scale = std::min(
+        {1.0, (maxW - outlineWidth) / std::max(inkW, 1.0), (maxH - outlineWidth) / std::max(inkH, 1.0)});
     cairo_save(cr_);
     cairo_translate(cr_, cx, cy);
     cairo_scale(cr_, scale, scale);
@@ -129,20 +160,29 @@ void Canvas::text(std::string_view text, double size, double cx, double cy, doub
         cairo_set_line_width(cr_, outlineWidth / scale);
         cairo_stroke_preserve(cr_);
     }
-    setColour(fill);
-    cairo_fill(cr_);
+    fill(layout);
     cairo_restore(cr_);
     g_object_unref(layout);
 }
 
-void Canvas::plainText(std::string_view text, double size, double x, double cy, Colour colour, bool bold) {
+Canvas::Line Canvas::plainText(std::string_view text, double size, double x, double baseline, Colour colour,
+                               bool bold, Anchor anchor, double maxW) {
     PangoLayout* layout = layoutFor(cr_, text, size, bold ? boldFace : regularFace);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    cairo_move_to(cr_, x, cy - logical.height / 2.0);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    double inkW = double(ink.width) / PANGO_SCALE;
+    double scale = std::min(1.0, maxW / std::max(inkW, 1.0));
+    double left = anchor == Anchor::left ? x : x - inkW * scale;
+    cairo_save(cr_);
+    cairo_translate(cr_, left, baseline);
+    cairo_scale(cr_, scale, scale);
+    cairo_move_to(cr_, -double(ink.x) / PANGO_SCALE,
+                  -double(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     setColour(colour);
     pango_cairo_show_layout(cr_, layout);
+    cairo_restore(cr_);
     g_object_unref(layout);
+    return {left, left + inkW * scale};
 }
 
 } // namespace assetgen

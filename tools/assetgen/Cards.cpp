@@ -80,40 +80,51 @@ void blankCard(Canvas& c, std::string_view title, Colour band) {
     cairo_stroke(c.cr());
 }
 
-// A link text drawn inside the rectangle where the invisible link area lies over it.
-void link(Canvas& c, std::string_view text, double x, double y, double w, double h) {
-    c.plainText(text, 16, x + 2, y + h / 2, linkBlue, true);
-    cairo_rectangle(c.cr(), x + 2, y + h - 3, w - 4, 1.5);
+// Where the program lays an invisible link area over the info card, in the card's pixels.
+struct LinkArea {
+    double x, y, w, h;
+};
+
+// One line of the info card: the lead words end just before the link area, and the link's words fill the
+// area, underlined from their first letter to their last.
+void linkLine(Canvas& c, std::string_view lead, std::string_view words, const LinkArea& area) {
+    constexpr double leadGap = 6, padding = 2;
+    double baseline = area.y + 16;
+    Canvas::Line link = c.plainText(words, 16, area.x + padding, baseline, linkBlue, false,
+                                    Canvas::Anchor::left, area.w - 2 * padding);
+    cairo_rectangle(c.cr(), link.left, baseline + 2, link.right - link.left, 1.5);
     c.setColour(linkBlue);
     cairo_fill(c.cr());
+    c.plainText(lead, 17, area.x - leadGap, baseline, ink, false, Canvas::Anchor::right);
 }
 
 void drawInfo(Output& out) {
     Canvas c(600, 420);
     blankCard(c, "About this game", 0xFF3D8BE0);
-    c.plainText("Made with care for little learners.", 18, 40, 100, ink);
-    c.plainText("Web:", 17, 40, 127, ink, true);
-    link(c, "Visit our web site", 113, 116, 180, 22);
-    c.plainText("Mail:", 17, 40, 153, ink, true);
-    link(c, "Write to us", 113, 142, 180, 22);
-    c.plainText("Thank you to our friends:", 18, 40, 200, ink);
-    c.plainText("Icons by", 17, 40, 235, ink, true);
-    link(c, "the icon artists' site", 143, 224, 188, 22);
-    c.plainText("Sound from", 17, 40, 261, ink, true);
-    link(c, "a sound", 245, 250, 77, 22);
-    c.plainText("Touch the card to close it.", 16, 40, 380, 0xFF7A8590);
+    linkLine(c, "Visit us:", "www.qarlogames.net", {113, 116, 180, 22});
+    linkLine(c, "Mail us:", "hello@qarlogames.net", {113, 142, 180, 22});
+    c.plainText("Thank you to our friends:", 18, 40, 206, ink, true);
+    linkLine(c, "Pictures by", "iconhaus-verlinde.com", {143, 224, 188, 22});
+    linkLine(c, "Our reward chime is by", "Lindqvist", {245, 250, 77, 22});
+    c.plainText("Made with care for little learners.", 18, 40, 330, ink);
+    c.plainText("Touch the card to close it.", 16, 40, 386, 0xFF7A8590);
     out.png(c, "assets/images/cards/info.png");
 }
 
 void drawHelp(Output& out) {
     Canvas c(600, 420);
     blankCard(c, "How to play", 0xFF3DBE6A);
-    const char* steps[] = {"1.  Choose letters or numbers.", "2.  Drag a piece from the top bar",
-                           "     onto the outline that matches it.", "3.  Fill all six outlines to win!",
-                           "     Shuffle for a new board."};
-    for (int i = 0; i < 5; ++i)
-        c.plainText(steps[i], 22, 40, 126 + i * 44, ink);
-    c.plainText("Touch the card to close it.", 16, 40, 380, 0xFF7A8590);
+    // Each step's number, and its words on one line or two.
+    const char* steps[][2] = {{"1.", "Choose letters or numbers."},
+                              {"2.", "Drag a piece from the top bar"},
+                              {"", "onto the outline that matches it."},
+                              {"3.", "Fill all six outlines to win!"},
+                              {"", "Shuffle for a new board."}};
+    for (int i = 0; i < 5; ++i) {
+        c.plainText(steps[i][0], 22, 40, 134 + i * 44, ink);
+        c.plainText(steps[i][1], 22, 76, 134 + i * 44, ink);
+    }
+    c.plainText("Touch the card to close it.", 16, 40, 386, 0xFF7A8590);
     out.png(c, "assets/images/cards/help.png");
 }
 

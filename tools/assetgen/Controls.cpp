@@ -1,6 +1,7 @@
 #include "Families.h"
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -64,17 +65,27 @@ void exitButton(Output& out) {
     out.png(c, "assets/images/ui/ui_exit.png");
 }
 
+// A circular arrow: start again.
 void resetButton(Output& out) {
     Canvas c(58, 58);
     buttonBase(c, 0xFFF08A24);
     cairo_t* cr = c.cr();
-    cairo_arc(cr, 29, 29, 14, -M_PI * 0.35, M_PI * 1.45);
+    constexpr double cx = 29, cy = 30, r = 13;
+    // The ring runs clockwise from the right round to the top, leaving a gap at the upper right that
+    // the head points into.
+    constexpr double from = -M_PI * 0.14, to = M_PI * 1.47;
+    cairo_arc(cr, cx, cy, r, from, to);
     stroke(c, 5);
-    double ex = 29 + 14 * std::cos(-M_PI * 0.35), ey = 29 + 14 * std::sin(-M_PI * 0.35);
-    cairo_move_to(cr, ex + 7, ey - 9);
-    cairo_line_to(cr, ex + 1, ey + 1);
-    cairo_line_to(cr, ex - 10, ey - 2);
-    stroke(c, 5);
+    double ex = cx + r * std::cos(to), ey = cy + r * std::sin(to);
+    double ax = -std::sin(to), ay = std::cos(to); // the way the ring runs at its end
+    double nx = std::cos(to), ny = std::sin(to);  // outwards from the centre
+    cairo_move_to(cr, ex + ax * 9, ey + ay * 9);
+    cairo_line_to(cr, ex + nx * 8 - ax * 2, ey + ny * 8 - ay * 2);
+    cairo_line_to(cr, ex - nx * 8 - ax * 2, ey - ny * 8 - ay * 2);
+    cairo_close_path(cr);
+    c.setColour(white);
+    cairo_fill_preserve(cr);
+    stroke(c, 2);
     out.png(c, "assets/images/ui/ui_reset.png");
 }
 
@@ -145,9 +156,11 @@ void loading(Output& out) {
 
 void logo(Output& out) {
     Canvas c(300, 100);
-    const char* letters[] = {"Z", "e", "l", "t", "r", "i", "n"};
+    std::vector<Colour> colours;
     for (int i = 0; i < 7; ++i)
-        c.text(letters[i], 64, 36 + i * 38, 50, 40, 80, fromHsv(i * 51.0, 0.7, 0.92), 0xFF33404D, 4);
+        colours.push_back(fromHsv(i * 51.0, 0.7, 0.92));
+    // One word, so the letters stand on one baseline.
+    c.colourfulText("Zeltrin", 64, 150, 50, 276, 84, colours, 0xFF33404D, 4);
     out.png(c, "assets/images/ui/ui_logo.png");
 }
 

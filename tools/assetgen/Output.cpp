@@ -1,8 +1,9 @@
 #include "Output.h"
+#include "Jpeg.h"
 #include "Marks.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <jpeglib.h>
 #include <stdexcept>
 
 namespace assetgen {
@@ -29,6 +30,13 @@ struct File {
     FILE* handle;
 };
 
+void save(const std::string& path, const void* data, size_t size) {
+    requireFolder(path);
+    File file(path);
+    std::fwrite(data, 1, size, file.handle);
+    file.close(path);
+}
+
 void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -41,57 +49,54 @@ std::string Output::pathOf(std::string_view id) const {
 }
 
 void Output::png(Canvas& canvas, std::string_view id) {
-    if (const Mark* mark = markFor(id)) {
-        cairo_save(canvas.cr());
-        cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_SOURCE);
-        cairo_rectangle(canvas.cr(), mark->x, mark->y, 2, 2);
-        canvas.setColour(mark->colour);
-        cairo_fill(canvas.cr());
-        cairo_restore(canvas.cr());
-    }
-    std::string path = pathOf(id);
-    requireFolder(path);
     cairo_surface_flush(canvas.surface());
-    // Cairo keeps premultiplied pixels, so a clear pixel is written as 0x00000000, never as a
-    // transparent colour.
-    if (cairo_surface_write_to_png(canvas.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + path);
-    made(id);
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    int stride = cairo_image_surface_get_stride(canvas.surface());
+    Picture picture{std::string(id), canvas.width(), canvas.height(), {}, true};
+    picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<const Colour*>(data + static_cast<size_t>(y) * stride);
+        picture.pixels.insert(picture.pixels.end(), row, row + picture.width);
+    }
+    pictures_.push_back(std::move(picture));
 }
 
 void Output::jpeg(const Canvas& canvas, std::string_view id, int quality) {
-    std::string path = pathOf(id);
-    requireFolder(path);
-    File file(path);
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file.handle);
-    info.image_width = canvas.width();
-    info.image_height = canvas.height();
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    cairo_surface_flush(canvas.surface());
-    const unsigned char* pixels = cairo_image_surface_get_data(canvas.surface());
-    int stride = cairo_image_surface_get_stride(canvas.surface());
-    std::vector<JSAMPLE> row(canvas.width() * 3);
-    while (info.next_scanline < info.image_height) {
-        auto* source = reinterpret_cast<const uint32_t*>(pixels + info.next_scanline * stride);
-        for (int x = 0; x < canvas.width(); ++x) {
-            row[x * 3] = (source[x] >> 16) & 0xFF;
-            row[x * 3 + 1] = (source[x] >> 8) & 0xFF;
-            row[x * 3 + 2] = source[x] & 0xFF;
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
+    std::vector<uint8_t> bytes = encodeJpeg(canvas, quality);
+    writeFile(bytes, id);
+    pictures_.push_back(decodeJpeg(bytes, std::string(id)));
+}
+
+void Output::finish() {
+    std::vector<Mark> marks = chooseMarks(pictures_);
+    for (const Mark& mark : marks) {
+        auto picture = std::find_if(pictures_.begin(), pictures_.end(),
+                                    [&](const Picture& p) { return p.id == mark.id; });
+        for (int y = mark.y; y < mark.y + 2; ++y)
+            for (int x = mark.x; x < mark.x + 2; ++x)
+                picture->at(x, y) = mark.colour;
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    file.close(path);
+    for (Picture& picture : pictures_)
+        if (picture.png) writePng(picture);
+    text(marksJson(marks), "assets/marks.json");
+}
+
+void Output::writePng(Picture& picture) {
+    std::string path = pathOf(picture.id);
+    requireFolder(path);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32, picture.width,
+        picture.height, picture.width * 4);
+    // Cairo keeps premultiplied pixels, so a clear pixel is written as 0x00000000, never as a
+    // transparent colour.
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+    made(picture.id);
+}
+
+void Output::writeFile(const std::vector<uint8_t>& bytes, std::string_view id) {
+    save(pathOf(id), bytes.data(), bytes.size());
     made(id);
 }
 
@@ -112,20 +117,11 @@ void Output::wav(const std::vector<int16_t>& samples, std::string_view id) {
     putLe(bytes, dataBytes, 4);
     for (int16_t sample : samples)
         putLe(bytes, static_cast<uint16_t>(sample), 2);
-    std::string path = pathOf(id);
-    requireFolder(path);
-    File file(path);
-    std::fwrite(bytes.data(), 1, bytes.size(), file.handle);
-    file.close(path);
-    made(id);
+    writeFile(bytes, id);
 }
 
 void Output::text(const std::string& contents, std::string_view name) {
-    std::string path = pathOf(name);
-    requireFolder(path);
-    File file(path);
-    std::fwrite(contents.data(), 1, contents.size(), file.handle);
-    file.close(path);
+    save(pathOf(name), contents.data(), contents.size());
 }
 
 std::set<std::string> Output::written() const {

@@ -1,4 +1,6 @@
 #include "Families.h"
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace assetgen {
@@ -17,6 +19,8 @@ constexpr int iconHeight = 80;
 constexpr int pieceSide = 236;
 // The piece's body inside its picture; the margin around it stays clear so a touch there passes on.
 constexpr double bodyInset = 18, bodyRadius = 44;
+// Clear space between a glyph's ink and the inner edge of its tile's border.
+constexpr double glyphMargin = 6;
 
 constexpr Colour grey = 0xFFC4C8CC, greyEdge = 0xFF9EA3A8, greyGlyph = 0xFFE4E7EA, white = 0xFFFFFFFF;
 
@@ -31,20 +35,25 @@ Colour colourOf(const Set& set, int index) {
 }
 
 // Body, border and glyph; the grey silhouette uses the same geometry, so both halves of a pair register.
+// The glyph keeps a clear margin inside the border, also where its box's corners meet the border's
+// rounded corners.
 void drawTile(Canvas& c, double inset, double radius, double border, const std::string& glyph,
               double glyphSize, Colour body, Colour edge, Colour glyphFill, bool lit) {
     double w = c.width() - 2 * inset, h = c.height() - 2 * inset;
     c.roundedRect(inset, inset, w, h, radius);
+    // The light falls on the upper part; the lower part is flat colour, where the mark can hide.
     if (lit)
-        c.fillVertical(inset, inset + h, shade(body, 0.25), shade(body, -0.08));
+        c.fillVertical(inset, inset + h * 0.6, shade(body, 0.25), shade(body, -0.08));
     else
         c.fillRoundedRect(inset, inset, w, h, radius, body);
     c.roundedRect(inset + border / 2, inset + border / 2, w - border, h - border, radius - border / 2);
     c.setColour(edge);
     cairo_set_line_width(c.cr(), border);
     cairo_stroke(c.cr());
-    c.text(glyph, glyphSize, c.width() / 2.0, c.height() / 2.0 - h * 0.04, w - 3 * border, h * 0.72,
-           glyphFill, edge, border * 1.2);
+    double innerRadius = radius - border;
+    double margin = std::max(glyphMargin, innerRadius - (innerRadius - glyphMargin) / std::sqrt(2.0));
+    double boxW = w - 2 * border - 2 * margin, boxH = h - 2 * border - 2 * margin;
+    c.text(glyph, glyphSize, c.width() / 2.0, c.height() / 2.0, boxW, boxH, glyphFill, edge, border * 1.2);
 }
 
 void drawPair(Output& out, const std::string& folder, int width, int height, double inset, double radius,

@@ -1,7 +1,6 @@
 // assetgen FOLDER: draws and synthesises every listed asset file under FOLDER, each at its id's path,
 // and writes the table of identifying marks as FOLDER/assets/marks.json. Same bytes on every run.
 #include "Families.h"
-#include "Marks.h"
 #include "Speech.h"
 #include "diz/installer/AssetRules.h"
 #include <cstdio>
@@ -49,8 +48,8 @@ int main(int argc, char** argv) {
         assetgen::drawScenes(out);
         assetgen::synthesiseEffects(out);
         speech.finish(out);
+        out.finish();
         checkComplete(out);
-        out.text(assetgen::marksJson(), "assets/marks.json");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
