@@ -390,35 +390,70 @@ void expectTakenAgain(Player& player, const std::string& name, int finger) {
     EXPECT_EQ(played(player), (Sounds{"pickUp.wav", "putDown.wav"})) << name;
 }
 
-TEST(Game, APieceCarriedBeyondTheStageIsPutDownWhereItCanBeTakenAgain) {
-    // In short steps the piece stays under the finger all the way, as a mouse drags it; in one step
-    // the finger leaves it behind and lifts over no object (first, while nothing lies below the stage).
-    struct Beyond {
+// A piece let go with its centre beyond the stage, past any edge or corner, goes back to the strip
+// without a sound and its icon is usable again; one whose centre is just inside is put down. Nothing is
+// left lying over the buttons at the edges: a press on shuffle then shuffles.
+TEST(Game, APieceLetGoWithItsCentreBeyondTheStageGoesBackToTheStrip) {
+    // The finger holds a piece from its icon 2 pixels left of and 1 above the piece's centre. In short
+    // steps the piece follows as a mouse drags it; in one step the finger jumps there. Pieces come from
+    // the icons of names the board has no outline for: one that comes back is taken again, one put down
+    // stays, and the last is taken from an icon of its own.
+    struct Drop {
+        const char* where;
         double x, y;
         int steps;
+        size_t icon; // which spare name
+        bool back;
     };
-    const Beyond drops[] = {
-        {300, 1300, 1}, {-400, 400, 40}, {1500, 420, 40}, {500, 1200, 40}, {-300, 1100, 40}};
+    const Drop drops[] = {
+        {"left", -60, 400, 40, 0, true},
+        {"top", 500, -60, 1, 0, true},
+        {"right", 1100, 420, 40, 0, true},
+        {"bottom", 300, 1300, 1, 0, true},
+        {"top left", -300, -200, 40, 0, true},
+        {"top right", 1200, -50, 40, 0, true},
+        {"bottom left", -300, 1100, 40, 0, true},
+        {"centre on the left edge", -2, 450, 40, 1, false},
+        {"centre just past the left edge", -2.5, 450, 40, 0, true},
+        {"centre just inside the right edge", 1021, 500, 40, 2, false},
+        {"centre on the right edge", 1022, 500, 40, 0, true},
+        {"centre just inside the bottom edge", 600, 766, 40, 3, false},
+        {"centre on the bottom edge", 600, 767, 40, 0, true},
+        {"bottom right, where the shuffle button is", 1100, 800, 40, 4, true},
+    };
     Player player;
     SetPlayer game{player, "lowercase"};
     player.wait(3000);
     game.choose();
     const std::vector<std::string> spare = spareNames(game.board(), lowercase);
-    for (size_t i = 0; i < std::size(drops); ++i) {
-        const Beyond& drop = drops[i];
-        Shown from = game.take(1, spare[i]);
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.where);
+        const std::string& name = spare[drop.icon];
+        Shown from = game.take(1, name);
         double x = from.box.centreX(), y = from.box.centreY();
         for (int step = 1; step <= drop.steps; ++step)
             player.touch("move", 1, x + (drop.x - x) * step / drop.steps,
                          y + (drop.y - y) * step / drop.steps);
         player.mark();
         player.touch("end", 1, drop.x, drop.y);
-        EXPECT_EQ(played(player), Sounds{"putDown.wav"}) << spare[i];
-        Board dropped = game.board();
-        ASSERT_NE(dropped.piece(spare[i]), nullptr) << spare[i];
-        EXPECT_EQ(dropped.icon(spare[i])->alpha, 0) << spare[i];
-        expectTakenAgain(player, spare[i], 2);
+        Board after = game.board();
+        ASSERT_NE(after.icon(name), nullptr);
+        if (drop.back) {
+            EXPECT_TRUE(played(player).empty());
+            EXPECT_EQ(after.piece(name), nullptr);
+            EXPECT_EQ(after.icon(name)->alpha, 1);
+        } else {
+            EXPECT_EQ(played(player), Sounds{"putDown.wav"});
+            ASSERT_NE(after.piece(name), nullptr);
+            EXPECT_EQ(after.piece(name)->box.centreX(), drop.x + 2);
+            EXPECT_EQ(after.piece(name)->box.centreY(), drop.y + 1);
+            EXPECT_EQ(after.icon(name)->alpha, 0);
+        }
     }
+    player.mark();
+    game.press("assets/images/ui/ui_shuffle.png");
+    player.wait(700);
+    EXPECT_EQ(played(player), Sounds{"swoosh.wav"});
     EXPECT_EQ(player.session.finish().status, 0);
 }
 

@@ -26,15 +26,17 @@ bool isEntrySound(const std::string& file) {
     return file.size() == 5 && file.compare(1, 4, ".wav") == 0;
 }
 
-struct Point {
-    double x, y;
-};
+// A piece let go with its centre beyond the stage goes back to the strip; within half a pixel of the
+// edge either may happen, as positions are read back rounded.
+bool centreBeyondStage(const Part& piece) {
+    const double x = piece.box.centreX(), y = piece.box.centreY();
+    return x < -0.5 || y < -0.5 || x > stageWidth + 0.5 || y > stageHeight + 0.5;
+}
 
-// Where a piece put down comes to rest (in the board's frame): its centre kept on the stage.
-Point restingPlace(const Part& piece) {
-    double boardX = piece.box.centreX() - piece.x, boardY = piece.box.centreY() - piece.y;
-    return {std::clamp(piece.box.centreX(), 0.0, stageWidth) - boardX,
-            std::clamp(piece.box.centreY(), 0.0, stageHeight) - boardY};
+bool centreNearStageEdge(const Part& piece) {
+    const double x = piece.box.centreX(), y = piece.box.centreY();
+    auto near = [](double v, double edge) { return std::abs(v - edge) <= 0.5; };
+    return near(x, 0) || near(y, 0) || near(x, stageWidth) || near(y, stageHeight);
 }
 
 std::string describe(const Part& piece) {
@@ -129,32 +131,27 @@ void TouchModel::followBoard(const Action& action, const GameView& now,
         }
     }
 
-    // Every piece lies still unless it is the moving touch's own; a piece put down beyond the stage
-    // comes to rest with its centre on the stage's edge.
+    // Every piece lies still unless it is the moving touch's own.
     double dx = action.x - action.fromX, dy = action.y - action.fromY;
     for (const Part& piece : now.pieces) {
         const Part* was = game_.piece(piece.id);
         if (!was) continue;
         double mx = piece.x - was->x, my = piece.y - was->y;
-        if (holding == piece.id && action.kind == Kind::Move) {
-            if (std::abs(mx - dx) > still || std::abs(my - dy) > still) {
-                std::ostringstream text;
-                text << describe(piece) << " moved by (" << mx << ", " << my << ") while its touch "
-                     << action.key << " moved by (" << dx << ", " << dy << ")";
-                faults.push_back(text.str());
-            }
-            continue;
-        }
-        Point rest =
-            holding == piece.id && action.kind == Kind::End ? restingPlace(*was) : Point{was->x, was->y};
-        if (std::abs(piece.x - rest.x) > still || std::abs(piece.y - rest.y) > still) {
+        bool follows = action.kind == Kind::Move && holding == piece.id;
+        if (follows && (std::abs(mx - dx) > still || std::abs(my - dy) > still)) {
             std::ostringstream text;
-            text << describe(piece) << " moved by (" << mx << ", " << my << ") with no touch moving it";
+            text << describe(piece) << " moved by (" << mx << ", " << my << ") while its touch " << action.key
+                 << " moved by (" << dx << ", " << dy << ")";
+            faults.push_back(text.str());
+        } else if (!follows && (std::abs(mx) > still || std::abs(my) > still)) {
+            std::ostringstream text;
+            text << describe(piece) << " moved by (" << mx << ", " << my << ") with no touch holding it";
             faults.push_back(text.str());
         }
     }
 
-    // An end puts the touch's piece down, or sends it back over the top bar without a sound.
+    // An end puts the touch's piece down, or sends it back without a sound when it is over the top bar or
+    // its centre is beyond the stage.
     int putDowns = count(sounds, "putDown.wav");
     if (action.kind != Kind::End) {
         if (putDowns) faults.push_back("putDown.wav without a touch ending");
@@ -169,12 +166,13 @@ void TouchModel::followBoard(const Action& action, const GameView& now,
         return;
     }
     double line = game_.toolbarBottom - piece->height * 0.5;
-    if (piece->y < line - 0.5) {
+    if (piece->y < line - 0.5 || centreBeyondStage(*piece)) {
         if (putDowns || now.piece(piece->id))
-            faults.push_back(describe(*piece) + " over the top bar was not sent back quietly");
+            faults.push_back(describe(*piece) +
+                             " over the top bar or beyond the stage was not sent back quietly");
         return;
     }
-    if (piece->y > line + 0.5 && putDowns != 1)
+    if (piece->y > line + 0.5 && !centreNearStageEdge(*piece) && putDowns != 1)
         faults.push_back(describe(*piece) + " put down with putDown.wav x" + std::to_string(putDowns));
     // The placement test: the corner within 20 pixels of its empty outline's corner fills it.
     const Outline* outline = game_.outline(piece->name);

@@ -165,6 +165,7 @@ StepMaker::Point StepMaker::movePoint(Key key, const SceneView& scene, const Tou
             return {
                 twoDecimals(std::uniform_real_distribution<>(0, stageWidth - 1)(random_)),
                 twoDecimals(std::uniform_real_distribution<>(0, std::max(1.0, game.toolbarBottom))(random_))};
+        if (r < 0.72) return beyondTheStage();
     } else if (game.shown && r < 0.4 && !game.pieces.empty()) {
         return around(pick(game.pieces).box, 0.4);
     }
@@ -177,6 +178,21 @@ StepMaker::Point StepMaker::movePoint(Key key, const SceneView& scene, const Tou
 StepMaker::Point StepMaker::anywhere() {
     return {twoDecimals(std::uniform_real_distribution<>(0, stageWidth - 1)(random_)),
             twoDecimals(std::uniform_real_distribution<>(0, stageHeight - 1)(random_))};
+}
+
+// A point past an edge or a corner of the stage, where a finger carries a piece off the screen.
+StepMaker::Point StepMaker::beyondTheStage() {
+    std::uniform_int_distribution<> side(-1, 1);
+    int across = 0, down = 0;
+    while (across == 0 && down == 0) {
+        across = side(random_);
+        down = side(random_);
+    }
+    std::uniform_real_distribution<> past(1, 200);
+    Point at = anywhere();
+    if (across) at.x = across < 0 ? -past(random_) : stageWidth + past(random_);
+    if (down) at.y = down < 0 ? -past(random_) : stageHeight + past(random_);
+    return {twoDecimals(at.x), twoDecimals(at.y)};
 }
 
 // A point within the middle part of the box (spread 1: anywhere in it), kept on the stage.

@@ -31,6 +31,7 @@ private:
     Point beginPoint(const SceneView& scene);
     Point movePoint(Key key, const SceneView& scene, const TouchModel& model);
     Point anywhere();
+    Point beyondTheStage();
     Point around(const Box& box, double spread);
     bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(random_) < p; }
     template <class List> const auto& pick(const List& list) {

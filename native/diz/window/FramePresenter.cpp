@@ -1,4 +1,5 @@
 #include "window/FramePresenter.h"
+#include "window/StageView.h"
 #include <algorithm>
 
 namespace diz::window {
@@ -42,6 +43,8 @@ void FramePresenter::upload(cairo_surface_t* frame, const std::vector<PixelRect>
         textureWidth_ = width;
         textureHeight_ = height;
         whole = true;
+        // Scaled to the window, the frame is filtered smoothly; at its own size it is copied as it is.
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     }
     if (!texture_) return;
     const unsigned char* pixels = cairo_image_surface_get_data(frame);
@@ -52,13 +55,19 @@ void FramePresenter::upload(cairo_surface_t* frame, const std::vector<PixelRect>
     }
 }
 
-// The whole window is drawn for every present, as what a presented back buffer keeps is undefined.
+// The whole window is drawn for every present, as what a presented back buffer keeps is undefined: the
+// frame scaled into its view, black bars beside it.
 void FramePresenter::show() {
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
     if (texture_) {
-        SDL_Rect area = {0, 0, textureWidth_, textureHeight_};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const SDL_Rect view = stageView(textureWidth_, textureHeight_, width, height);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &view);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
 }

@@ -4,9 +4,9 @@
 #include <cairo.h>
 #include <vector>
 
-// Shows the stage's frame image through a texture of the same size, at the top left, one window pixel
-// per stage pixel. Only what changed is copied into the texture, and a frame that changed nothing is
-// not shown at all, unless the window asked to be painted again.
+// Shows the stage's frame image through a texture of the same size, scaled to fill the window as far as
+// its proportions allow (StageView). Only what changed is copied into the texture, and a frame that
+// changed nothing is not shown at all, unless the window asked to be painted again.
 namespace diz::window {
 
 // The parts of a frame of `width` by `height` to copy into a texture that already holds the frame

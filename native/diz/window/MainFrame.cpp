@@ -78,12 +78,7 @@ void runMainFrame(const FrameRequest& request) {
     std::unique_ptr<SdlWindow> window;
     if (!script && !std::getenv("DIZ_HEADLESS") && displayAvailable())
         window = SdlWindow::open(stage->stageWidth(), stage->stageHeight(), request.flags, request.title);
-    if (window) {
-        int width = 0, height = 0;
-        window->size(width, height);
-        if (width != stage->stageWidth() || height != stage->stageHeight()) stage->resize(width, height);
-        setIconImage(*window, request.icon);
-    }
+    if (window) setIconImage(*window, request.icon);
     run.window = window.get();
     // Without a window, sound goes to SDL's silent driver: no device is opened and none is needed.
     if (!window) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

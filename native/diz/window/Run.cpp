@@ -20,8 +20,7 @@ void Run::afterHandler() {
         stage->takeFrameDamage();
         return;
     }
-    // A window to be painted again shows the display list as it is now, also after a resize the
-    // program has not drawn yet.
+    // A window to be painted again (uncovered or resized) shows the display list as it is now.
     if (window->presenter().needsRepaint()) stage->render();
     window->presenter().present(stage->node().frame(), stage->takeFrameDamage());
 }

@@ -1,7 +1,9 @@
 #include "window/SdlWindow.h"
 #include "core/RegularFile.h"
 #include "window/Run.h"
+#include "window/StageView.h"
 #include <SDL_image.h>
+#include <algorithm>
 
 namespace diz::window {
 
@@ -11,6 +13,16 @@ constexpr int fullscreenFlag = 1;
 constexpr int borderlessFlag = 2;
 // An icon is a small picture; a larger file is not read at all.
 constexpr size_t maxIconFileBytes = 16 << 20;
+
+// The room for a window on its display, less the frame around it when that is known.
+std::optional<SDL_Rect> roomFor(SDL_Window* window, int display) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0) return std::nullopt;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0)
+        return SDL_Rect{room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
+    return room;
+}
 
 } // namespace
 
@@ -22,12 +34,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+    const bool fullscreen = flags & fullscreenFlag;
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE;
-    if (flags & fullscreenFlag) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (flags & borderlessFlag) windowFlags |= SDL_WINDOW_BORDERLESS;
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, windowFlags);
+    // Centred windows open on the first display.
+    SDL_Point size = {width, height};
+    std::optional<SDL_Rect> room = roomFor(nullptr, 0);
+    if (room && !fullscreen) size = openingSize(width, height, room->w, room->h);
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, windowFlags);
     if (!window->window_) return nullptr;
+    if (!fullscreen) window->fitOnScreen(width, height);
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
     if (!window->renderer_)
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -37,6 +55,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     // Typed text arrives as text events, in whatever keyboard layout the user has.
     SDL_StartTextInput();
     return window;
+}
+
+// The frame around the window is known only once it is open, and not on every desktop: the window
+// opens at a size that fits the screen's usable area, then shrinks when its frame makes it too big
+// and is centred in that area, clear of the desktop's panels.
+void SdlWindow::fitOnScreen(int width, int height) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    std::optional<SDL_Rect> room = roomFor(window_, display);
+    if (!room) return;
+    const SDL_Point size = openingSize(width, height, room->w, room->h);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, room->x + (room->w - size.x) / 2, room->y + (room->h - size.y) / 2);
 }
 
 SdlWindow::~SdlWindow() {

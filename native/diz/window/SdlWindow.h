@@ -11,15 +11,15 @@ namespace diz::window {
 
 class SdlWindow {
 public:
-    // Window flags as the program gives them: FULLSCREEN 1 and BORDERLESS 2 are honoured; the window
-    // is always resizable. Null when there is no display to open a window on.
+    // A window that shows a stage of `width` by `height`: at that size when it fits the screen's
+    // usable area, else at the largest size of the same proportions that does. Window flags as the
+    // program gives them: FULLSCREEN 1 and BORDERLESS 2 are honoured; the window is always resizable.
+    // Null when there is no display to open a window on.
     static std::unique_ptr<SdlWindow> open(int width, int height, int flags, const std::string& title);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // The window's present size, which a full-screen window does not take from what was asked.
-    void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
     FramePresenter& presenter() { return *presenter_; }
     void showCursor(bool show);
     void setIcon(SDL_Surface* icon);
@@ -30,6 +30,7 @@ public:
 
 private:
     SdlWindow() = default;
+    void fitOnScreen(int width, int height);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

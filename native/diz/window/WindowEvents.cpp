@@ -3,6 +3,7 @@
 #include "input/KeyInput.h"
 #include "input/PointerInput.h"
 #include "window/SdlWindow.h"
+#include "window/StageView.h"
 
 namespace diz::window {
 
@@ -18,10 +19,9 @@ void setActive(Run& run, bool active) {
 
 void windowChanged(const SDL_WindowEvent& event, Run& run) {
     switch (event.event) {
+    // The stage keeps the size the program laid out for; the window only shows it at another scale.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        run.stage->node().resize(event.data1, event.data2);
         run.window->presenter().repaint();
-        run.stage->deliver({.type = stage::etResize, .x = double(event.data1), .y = double(event.data2)});
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
@@ -41,6 +41,19 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
     default:
         break;
     }
+}
+
+// The size of the window an event happened in; without one, the stage's own, shown unscaled.
+SDL_Point areaOf(Uint32 windowId, const Run& run) {
+    SDL_Point area = {run.stage->node().stageWidth(), run.stage->node().stageHeight()};
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &area.x, &area.y);
+    return area;
+}
+
+// The stage point drawn under a point of a window of that size.
+nodes::Point stagePoint(const Run& run, SDL_Point area, double x, double y) {
+    const nodes::StageNode& stage = run.stage->node();
+    return stagePointAt(stage.stageWidth(), stage.stageHeight(), area.x, area.y, x, y);
 }
 
 // SDL's left, middle and right buttons as the record's button numbers; -1 for the others.
@@ -63,12 +76,14 @@ void mouseButton(const SDL_MouseButtonEvent& event, Run& run) {
     int32_t button = buttonOf(event.button);
     if (button < 0 || event.which == SDL_TOUCH_MOUSEID) return;
     auto action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
-    input::sendMouse(*run.stage, action, event.x, event.y, button);
+    const nodes::Point at = stagePoint(run, areaOf(event.windowID, run), event.x, event.y);
+    input::sendMouse(*run.stage, action, at.x, at.y, button);
 }
 
 void mouseMoved(const SDL_MouseMotionEvent& event, Run& run) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
-    input::sendMouse(*run.stage, PointerAction::Move, event.x, event.y);
+    const nodes::Point at = stagePoint(run, areaOf(event.windowID, run), event.x, event.y);
+    input::sendMouse(*run.stage, PointerAction::Move, at.x, at.y);
 }
 
 void wheel(const SDL_MouseWheelEvent& event, Run& run) {
@@ -77,15 +92,16 @@ void wheel(const SDL_MouseWheelEvent& event, Run& run) {
     input::sendWheel(*run.stage, steps);
 }
 
-// Finger positions come normalised to the window, which shows the stage at its own size.
+// Finger positions come normalised to the window, bars included.
 void finger(const SDL_TouchFingerEvent& event, Run& run) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;
     auto action = event.type == SDL_FINGERDOWN ? PointerAction::Down
                   : event.type == SDL_FINGERUP ? PointerAction::Up
                                                : PointerAction::Move;
-    nodes::StageNode& stage = run.stage->node();
+    const SDL_Point area = areaOf(event.windowID, run);
+    const nodes::Point at = stagePoint(run, area, event.x * area.x, event.y * area.y);
     input::TouchKey key{input::TouchKey::Source::Finger, event.touchId, event.fingerId};
-    input::sendTouch(*run.stage, action, key, event.x * stage.stageWidth(), event.y * stage.stageHeight());
+    input::sendTouch(*run.stage, action, key, at.x, at.y);
 }
 
 void key(const SDL_KeyboardEvent& event, Run& run) {

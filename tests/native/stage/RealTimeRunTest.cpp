@@ -73,8 +73,10 @@ TEST_F(RealTimeRun, WindowEventsBecomeRecords) {
     std::vector<int> types;
     for (const auto& r : seen)
         if (r.type != poll && r.type != 14 && r.type != 20 && r.type != 21) types.push_back(r.type);
-    EXPECT_EQ(types, (std::vector<int>{5, 4, 7, 8, quit}));
-    EXPECT_EQ(dz::toInt(call("diz_stage_get_stage_width", {stage})), 300);
+    // A resized window shows the stage at another scale: the stage keeps its size and hears nothing.
+    EXPECT_EQ(types, (std::vector<int>{5, 4, 7, quit}));
+    EXPECT_EQ(dz::toInt(call("diz_stage_get_stage_width", {stage})), 1024);
+    EXPECT_EQ(dz::toInt(call("diz_stage_get_stage_height", {stage})), 768);
 }
 
 } // namespace

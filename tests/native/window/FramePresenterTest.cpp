@@ -90,16 +90,55 @@ TEST_F(Presenter, OnlyTheDamageReachesTheWindowAndNoDamageShowsNothing) {
     EXPECT_EQ(shown(25, 20), 0x0000FFu);
 }
 
-TEST_F(Presenter, AFrameOfANewSizeIsCopiedWhole) {
+TEST_F(Presenter, AFrameOfANewSizeIsCopiedWholeAndScaledToTheWindow) {
     fill({0, 0, width, height}, 0xFF0000);
     presenter->present(frame, {{0, 0, width, height}});
     cairo_surface_destroy(frame);
     frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 10);
     fill({0, 0, 20, 10}, 0x00FF00);
     EXPECT_TRUE(presenter->present(frame, {{0, 0, 1, 1}}));
-    EXPECT_EQ(shown(15, 8), 0x00FF00u);
-    // Outside the smaller frame the window is white again.
-    EXPECT_EQ(shown(30, 20), 0xFFFFFFu);
+    // Twice its size, 40 by 20, between bars 5 pixels high.
+    EXPECT_EQ(shown(1, 6), 0x00FF00u);
+    EXPECT_EQ(shown(38, 23), 0x00FF00u);
+    EXPECT_EQ(shown(20, 2), 0u);
+    EXPECT_EQ(shown(20, 27), 0u);
+}
+
+// The window shows the whole frame, as large as its proportions allow and centred, whatever the
+// window's size: its four corners (each a colour of its own) at the corners of the view, bars beside.
+TEST_F(Presenter, TheFrameIsScaledIntoTheWindowWithItsProportionsKeptAndCentred) {
+    fill({0, 0, 20, 15}, 0xFF0000);
+    fill({20, 0, 20, 15}, 0x00FF00);
+    fill({0, 15, 20, 15}, 0x0000FF);
+    fill({20, 15, 20, 15}, 0xFFFF00);
+    presenter->present(frame, {{0, 0, width, height}});
+    struct Case {
+        int windowWidth, windowHeight;
+        SDL_Rect view;
+    } cases[] = {
+        {100, 50, {16, 0, 67, 50}}, // larger and wider than the frame: bars left and right
+        {20, 40, {0, 12, 20, 15}},  // smaller and taller: bars above and below
+        {40, 30, {0, 0, 40, 30}},   // the frame's own size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+        SDL_SetWindowSize(window, c.windowWidth, c.windowHeight);
+        presenter->repaint();
+        ASSERT_TRUE(presenter->present(frame, {}));
+        const SDL_Rect& v = c.view;
+        EXPECT_EQ(shown(v.x, v.y), 0xFF0000u);
+        EXPECT_EQ(shown(v.x + v.w - 1, v.y), 0x00FF00u);
+        EXPECT_EQ(shown(v.x, v.y + v.h - 1), 0x0000FFu);
+        EXPECT_EQ(shown(v.x + v.w - 1, v.y + v.h - 1), 0xFFFF00u);
+        if (v.x > 0) {
+            EXPECT_EQ(shown(v.x - 1, v.y), 0u);
+            EXPECT_EQ(shown(v.x + v.w, v.y + v.h - 1), 0u);
+        }
+        if (v.y > 0) {
+            EXPECT_EQ(shown(v.x, v.y - 1), 0u);
+            EXPECT_EQ(shown(v.x + v.w - 1, v.y + v.h), 0u);
+        }
+    }
 }
 
 // Frames drawn before the window shows one add up, so the second frame's drawing cannot hide the first's.

@@ -98,7 +98,7 @@ private:
     void removePiecesNamed(const dz::String& name);
     void forgetTouchesOffBoard();
     void hold(int32_t key, DraggableObject* piece);
-    void keepOnStage(DraggableObject* piece);
+    bool centreOnStage(DraggableObject* piece);
     int32_t touchKey(dz::Object* event);
     dz::IntArray* shuffled(dz::IntArray* list);
 };

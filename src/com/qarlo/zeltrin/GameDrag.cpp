@@ -15,7 +15,6 @@
 #include "diz/display/Stage.h"
 #include "diz/geom/Point.h"
 #include "dizrt/ByName.h"
-#include <algorithm>
 #include <cmath>
 
 namespace com::qarlo::zeltrin {
@@ -134,29 +133,25 @@ void Game::onUp(dz::Object* event) {
     }
     // The piece's y is in the board's frame and the bar's in the screen's, as the line always was.
     const double line = topToolbar->dizGetY() + topToolbar->dizGetHeight() - piece->dizGetHeight() * 0.5;
-    if (piece->dizGetY() < line) {
+    if (piece->dizGetY() < line || !centreOnStage(piece)) {
         const dz::String name = nameOf(piece->config);
         for (ScrollerObject* icon : icons->items)
             if (nameOf(icon->config) == name && icon->index == piece->index) icon->reset();
         gameObjectsContainer->removeChild(piece);
     } else {
-        keepOnStage(piece);
         piece->putDown(stagePoint(event));
     }
     touchHash->remove(key);
 }
 
-// A piece carried beyond the stage would lie where no finger can reach it: it comes to rest with its
-// centre on the stage's edge, half of it showing.
-void Game::keepOnStage(DraggableObject* piece) {
+// A piece let go with its centre beyond the stage goes back to the strip, as one over the top bar does:
+// lying there, the part of it still showing would cover the buttons along the edges.
+bool Game::centreOnStage(DraggableObject* piece) {
     diz::display::Stage* stage = diz::Lib::dizGetCurrent()->dizGetStage();
+    if (!stage) return true;
     Point* centre = gameObjectsContainer->localToGlobal(new Point(piece->dizGetX(), piece->dizGetY()));
-    const double x = std::clamp(centre->x, 0.0, double(stage->dizGetStageWidth()));
-    const double y = std::clamp(centre->y, 0.0, double(stage->dizGetStageHeight()));
-    if (x == centre->x && y == centre->y) return;
-    Point* local = gameObjectsContainer->globalToLocal(new Point(x, y));
-    piece->dizSetX(local->x);
-    piece->dizSetY(local->y);
+    return centre->x >= 0 && centre->x < stage->dizGetStageWidth() && centre->y >= 0 &&
+           centre->y < stage->dizGetStageHeight();
 }
 
 void Game::placeObject(diz::events::Event* event) {

@@ -16,13 +16,6 @@ size_t listenersOf(diz::events::EventDispatcher* target, const char* type) {
     return list && *list ? (*list)->items.size() : 0;
 }
 
-dz::ValueArray* lowercaseSet() {
-    auto* set = new dz::ValueArray();
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"})
-        set->items.push_back(dz::Value(static_cast<dz::Object*>(entry(dz::Value(name)))));
-    return set;
-}
-
 TEST_F(GameTest, EachSetUpReleasesThePreviousOneAndItsStageListeners) {
     auto* game = new Game();
     const size_t moves = listenersOf(stage, "touchMove"), ends = listenersOf(stage, "touchEnd");

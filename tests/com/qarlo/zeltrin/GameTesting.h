@@ -3,6 +3,7 @@
 #include "diz/Loader.h"
 #include "diz/display/MovieClip.h"
 #include "diz/display/Stage.h"
+#include "dizrt/Array.h"
 #include "dizrt/ByName.h"
 #include "dizrt/Record.h"
 #include "dizrt/Registry.h"
@@ -124,6 +125,14 @@ inline dz::Record* entry(dz::Value name) {
     auto* record = new dz::Record();
     record->set("name", name);
     return record;
+}
+
+// The set of lowercase letters as the home screen passes it.
+inline dz::ValueArray* lowercaseSet() {
+    auto* set = new dz::ValueArray();
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"})
+        set->items.push_back(dz::Value(static_cast<dz::Object*>(entry(dz::Value(name)))));
+    return set;
 }
 
 } // namespace game_testing
