@@ -34,13 +34,13 @@ private:
         return true;
     }
 
+    // `depth` counts the objects and arrays around the value, so one more may open only below the limit.
     bool value(int depth) {
-        if (depth > maximumJsonDepth) return false;
         switch (peek()) {
         case '{':
-            return object(depth);
+            return depth < maximumJsonDepth && object(depth);
         case '[':
-            return array(depth);
+            return depth < maximumJsonDepth && array(depth);
         case '"':
             return string(nullptr);
         case 't':

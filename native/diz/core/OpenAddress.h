@@ -14,6 +14,10 @@ extern char** environ;
 namespace diz::core {
 
 inline bool isOpenableAddress(std::string_view address) {
+    // The opener takes the address as a C string: a zero byte would cut it short, and no control
+    // character belongs in an address.
+    for (unsigned char c : address)
+        if (c < 0x20 || c == 0x7F) return false;
     for (std::string_view scheme : {"http://", "https://", "mailto:"})
         if (address.size() > scheme.size() && address.substr(0, scheme.size()) == scheme) return true;
     return false;

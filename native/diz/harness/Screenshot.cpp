@@ -1,9 +1,24 @@
 #include "harness/Screenshot.h"
+#include "harness/HarnessMessages.h"
+#include "harness/OutputFile.h"
 
 namespace diz::harness {
 
+namespace {
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
 bool writeScreenshot(nodes::StageNode& stage, const std::string& path) {
-    return cairo_surface_write_to_png(stage.frame(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string png;
+    cairo_status_t status = cairo_surface_write_to_png_stream(stage.frame(), &appendBytes, &png);
+    if (status == CAIRO_STATUS_SUCCESS) return writeOutputFile(path, png);
+    reportUnwritableFile(path, cairo_status_to_string(status));
+    return false;
 }
 
 uint32_t framePixel(nodes::StageNode& stage, int32_t x, int32_t y) {

@@ -1,5 +1,7 @@
 #include "harness/ScriptRun.h"
 #include "core/Clock.h"
+#include "harness/HarnessMessages.h"
+#include "harness/OutputFile.h"
 #include "harness/SceneDump.h"
 #include "harness/Screenshot.h"
 #include "harness/Script.h"
@@ -7,30 +9,12 @@
 #include "harness/ScriptReader.h"
 #include "input/PointerInput.h"
 #include "window/QuitSignals.h"
-#include <cstdio>
-#include <fstream>
-#include <unistd.h>
 
 namespace diz::harness {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
-
-// Written under a temporary name and renamed, so a reader never sees a half-written file.
-template <class Write> bool replaceFile(const std::string& path, Write write) {
-    std::string temporary = path + ".tmp" + std::to_string(getpid());
-    if (write(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    std::fprintf(stderr, "DIZ_SCRIPT: cannot write %s\n", path.c_str());
-    return false;
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return bool(out.flush());
-}
 
 // Frames of 1/30 s worked out in floating-point seconds land a few units in the last place late, and
 // that adds up over a run: the frame meant for a wait's last millisecond comes a hair after it, and a
@@ -85,12 +69,10 @@ void execute(window::Run& run, const ScriptCommand& command) {
         stage.deliver({.type = stage::etResize, .x = double(command.width), .y = double(command.height)});
         break;
     case Kind::Screenshot:
-        replaceFile(command.path,
-                    [&](const std::string& file) { return writeScreenshot(stage.node(), file); });
+        writeScreenshot(stage.node(), command.path);
         return;
     case Kind::Dump:
-        replaceFile(command.path,
-                    [&](const std::string& file) { return writeText(file, dumpScene(stage.node())); });
+        writeOutputFile(command.path, dumpScene(stage.node()));
         return;
     case Kind::Quit:
         run.sendQuit();
@@ -113,13 +95,11 @@ void runScript(window::Run& run, const std::string& path) {
         pollDue(run);
         if (run.closed || window::quitSignalled()) break;
         ScriptReader::Status status = reader.next(line);
-        if (status == ScriptReader::Status::Failed)
-            std::fprintf(stderr, "DIZ_SCRIPT line %d: cannot read %s\n", reader.lineNumber() + 1,
-                         path.c_str());
+        if (status == ScriptReader::Status::Failed) reportUnreadableLine(reader.lineNumber() + 1, path);
         if (status != ScriptReader::Status::Line) break;
         std::optional<ScriptCommand> command = parseScriptLine(line);
         if (!command) {
-            std::fprintf(stderr, "DIZ_SCRIPT line %d: malformed: %s\n", reader.lineNumber(), line.c_str());
+            reportMalformedLine(reader.lineNumber(), line);
             break;
         }
         execute(run, *command);

@@ -66,8 +66,12 @@ void traceWindow(const FrameRequest& request) {
 } // namespace
 
 void runMainFrame(const FrameRequest& request) {
+    // A trace asked for and not to be had: the run does not start, and the exit status says why.
+    if (!harness::openTrace()) return;
     const char* script = nonEmpty("DIZ_SCRIPT") ? std::getenv("DIZ_SCRIPT") : nullptr;
     if (script) core::useVirtualClock();
+    // Before the first trace line, so a trace pipe whose reader has gone is a failed write.
+    installQuitSignals();
     traceWindow(request);
     auto* stage = new nodes::StageNode(request.width, request.height);
     dz_value frame = makeFrameHandle(stage);
@@ -84,7 +88,6 @@ void runMainFrame(const FrameRequest& request) {
     if (!window) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     setCurrentRun(&run);
-    installQuitSignals();
     // The program's thrown values are caught here, in our own frames, and thrown on after shutdown.
     std::exception_ptr thrown;
     try {

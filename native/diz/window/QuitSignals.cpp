@@ -1,6 +1,7 @@
 #include "window/QuitSignals.h"
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <poll.h>
 #include <unistd.h>
 
@@ -10,7 +11,8 @@ namespace {
 
 volatile sig_atomic_t signalled = 0;
 int wakePipe[2] = {-1, -1};
-struct sigaction previousInt, previousTerm;
+constexpr int quitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousQuit[std::size(quitSignals)], previousPipe;
 
 void onSignal(int) {
     signalled = 1;
@@ -29,13 +31,19 @@ void installQuitSignals() {
     action.sa_handler = &onSignal;
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a blocking read of a script pipe returns, so the quit is not held up.
-    sigaction(SIGINT, &action, &previousInt);
-    sigaction(SIGTERM, &action, &previousTerm);
+    for (size_t i = 0; i < std::size(quitSignals); ++i)
+        sigaction(quitSignals[i], &action, &previousQuit[i]);
+    // A write to a pipe whose reader has gone (a trace) fails instead of ending the process.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &previousPipe);
 }
 
 void restoreQuitSignals() {
-    sigaction(SIGINT, &previousInt, nullptr);
-    sigaction(SIGTERM, &previousTerm, nullptr);
+    for (size_t i = 0; i < std::size(quitSignals); ++i)
+        sigaction(quitSignals[i], &previousQuit[i], nullptr);
+    sigaction(SIGPIPE, &previousPipe, nullptr);
 }
 
 bool quitSignalled() {

@@ -27,7 +27,7 @@ std::optional<SDL_Rect> roomFor(SDL_Window* window, int display) {
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, const std::string& title) {
-    // Our own SIGINT and SIGTERM handlers send the quit record; SDL must not replace them.
+    // Our own quit signal handlers send the quit record; SDL must not replace them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Fingers and the mouse are each converted once, by us.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

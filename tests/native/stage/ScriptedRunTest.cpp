@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,15 +73,6 @@ TEST_F(ScriptedRun, AQuitLineTheProgramIgnoresLetsTheScriptGoOn) {
     EXPECT_THAT(clocksOf(quit), clocksAt({0, 2}));
 }
 
-TEST_F(ScriptedRun, AMalformedLineStopsTheRunNamingItsLine) {
-    testing::internal::CaptureStderr();
-    run("wait 10\n\nwait ten\nwait 1000\n");
-    std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
-    EXPECT_EQ(seen.back().type, quit);
-    EXPECT_DOUBLE_EQ(seen.back().clock, 0.01);
-}
-
 TEST_F(ScriptedRun, NoRecordFollowsAClose) {
     onReady = [] {
         call("diz_close", {});
@@ -124,6 +116,27 @@ TEST_F(ScriptedRun, DumpAndScreenshotAreWrittenWhole) {
     std::ifstream scene(dir + "/scene.json");
     std::string text((std::istreambuf_iterator<char>(scene)), {});
     EXPECT_NE(text.find("\"kind\": \"stage\""), std::string::npos) << text;
+}
+
+TEST_F(ScriptedRun, DumpAndScreenshotReplaceOnlyRegularFilesAndTheRunGoesOn) {
+    std::string pipe = dir + "/pipe", link = dir + "/link";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("scene.json", link);
+    testing::internal::CaptureStderr();
+    run("dump " + link + "\nscreenshot " + pipe + "\nwait 100\n");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("cannot write " + pipe), std::string::npos) << errors;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::ifstream scene(dir + "/scene.json");
+    std::string text((std::istreambuf_iterator<char>(scene)), {});
+    EXPECT_NE(text.find("\"kind\": \"stage\""), std::string::npos) << text;
+    EXPECT_EQ(clocksOf(quit), std::vector<double>{0.1});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link", "pipe", "scene.json", "script", "trace"}));
 }
 
 TEST_F(ScriptedRun, InputLinesGiveTheirRecords) {

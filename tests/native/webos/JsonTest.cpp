@@ -53,6 +53,33 @@ TEST(ServiceJson, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     EXPECT_TRUE(webos::isValidJson(fine));
 }
 
+// `levels` arrays or objects, one inside the other, the innermost holding `inside`.
+std::string nested(int levels, bool objects, const std::string& inside) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += objects ? (i + 1 < levels || !inside.empty() ? "{\"a\":" : "{") : "[";
+    text += inside;
+    for (int i = 0; i < levels; ++i)
+        text += objects ? "}" : "]";
+    return text;
+}
+
+// The limit counts the objects and arrays, whether or not the innermost one holds anything.
+TEST(ServiceJson, NestingIsAcceptedUpTo256LevelsAndNoDeeper) {
+    struct Case {
+        int levels;
+        bool valid;
+    };
+    for (const Case& c : {Case{1, true}, Case{256, true}, Case{257, false}})
+        for (bool objects : {false, true})
+            for (const std::string& inside : {"", "1"})
+                EXPECT_EQ(webos::isValidJson(nested(c.levels, objects, inside)), c.valid)
+                    << c.levels << (objects ? " objects" : " arrays") << " holding \"" << inside << "\"";
+    std::string mixed = "[" + nested(255, true, "") + "]";
+    EXPECT_TRUE(webos::isValidJson(mixed));
+    EXPECT_FALSE(webos::isValidJson("[" + mixed + "]"));
+}
+
 TEST(ServiceJson, OnlyATopLevelStringMemberIsFound) {
     struct Case {
         const char* text;
