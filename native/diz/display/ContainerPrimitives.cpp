@@ -1,5 +1,6 @@
 // Making nodes, and the child lists of containers, changed in step with the program's lists.
 #include "core/Primitives.h"
+#include "input/Focus.h"
 #include "nodes/NodeHandle.h"
 
 namespace {
@@ -15,12 +16,20 @@ dz_value createContainer() {
 }
 
 dz_value addChild(dz_value container, dz_value child) {
-    if (Node* node = nodeFrom(container)) node->addChild(nodeFrom(child));
+    Node* node = nodeFrom(container);
+    Node* added = nodeFrom(child);
+    if (!node || !added) return dz_null();
+    diz::input::beforeLeaving(*added, node);
+    node->addChild(added);
     return dz_null();
 }
 
 dz_value removeChild(dz_value container, dz_value index) {
-    if (Node* node = nodeFrom(container)) node->removeChildAt(dz_to_int(index));
+    Node* node = nodeFrom(container);
+    int32_t i = dz_to_int(index);
+    if (!node || i < 0 || i >= static_cast<int32_t>(node->children().size())) return dz_null();
+    diz::input::beforeLeaving(*node->children()[i], nullptr);
+    node->removeChildAt(i);
     return dz_null();
 }
 

@@ -86,6 +86,11 @@ CURLcode Transfer::setUp(const TransferRequest& request) {
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    // libcurl hands the transfer only whole header lines, so the bytes are counted on its sockets;
+    // a connection is therefore never shared with a later transfer.
+    set(CURLOPT_SOCKOPTFUNCTION, &Transfer::onSocket);
+    set(CURLOPT_SOCKOPTDATA, static_cast<void*>(this));
+    set(CURLOPT_FORBID_REUSE, 1L);
     // An empty cookie file switches on the in-memory cookie engine, so received cookies can be listed.
     set(CURLOPT_COOKIEFILE, "");
     if (!request.cookieString.empty()) set(CURLOPT_COOKIE, request.cookieString.c_str());
@@ -133,6 +138,11 @@ size_t Transfer::onHeader(char*, size_t size, size_t count, void* self) {
     return size * count;
 }
 
+int Transfer::onSocket(void* self, curl_socket_t fd, curlsocktype) {
+    static_cast<Transfer*>(self)->arrivals_.watch(fd);
+    return CURL_SOCKOPT_OK;
+}
+
 // Only a transfer that received an HTTP status counts as complete; every other end is a failure with
 // the most precise text there is.
 void Transfer::finish(CURLcode result) {
@@ -160,7 +170,9 @@ void Transfer::fail(std::string text) {
 }
 
 void Transfer::checkStall(Clock::time_point now) {
-    if (state_ == State::Loading && now - lastByte_ > std::chrono::milliseconds(limits_.stallMs))
+    if (state_ != State::Loading) return;
+    if (arrivals_.moreArrived()) lastByte_ = now;
+    if (now - lastByte_ > std::chrono::milliseconds(limits_.stallMs))
         fail("No data received for " + std::to_string(limits_.stallMs) + " ms");
 }
 

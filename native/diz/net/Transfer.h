@@ -1,4 +1,5 @@
 #pragma once
+#include "net/SocketArrivals.h"
 #include "net/TransferLimits.h"
 #include <chrono>
 #include <cstdlib>
@@ -56,7 +57,8 @@ public:
     // libcurl has finished the transfer with this result.
     void finish(CURLcode result);
     void fail(std::string text);
-    // Fails the transfer when no byte has come for longer than the stall limit.
+    // Fails the transfer when no byte has come for longer than the stall limit; every byte counts,
+    // also those of a header line not yet complete.
     void checkStall(Clock::time_point now);
 
     State state() const { return state_; }
@@ -77,6 +79,7 @@ private:
     void closeEasy();
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static int onSocket(void* self, curl_socket_t fd, curlsocktype purpose);
 
     CURL* easy_;
     CURLM* multi_ = nullptr;
@@ -91,6 +94,7 @@ private:
     std::string error_;
     std::string limitText_;
     Clock::time_point lastByte_;
+    SocketArrivals arrivals_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 

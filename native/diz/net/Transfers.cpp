@@ -65,7 +65,7 @@ Transfer* findTransfer(dz_value handle) {
     return found == registry().live.end() ? nullptr : found->second.get();
 }
 
-void advanceTransfers() {
+void advanceTransfers(Transfer::Clock::time_point now) {
     Registry& r = registry();
     if (!r.multi || r.live.empty()) return;
     int running = 0;
@@ -78,7 +78,6 @@ void advanceTransfers() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         if (owner) reinterpret_cast<Transfer*>(owner)->finish(result);
     }
-    auto now = Transfer::Clock::now();
     for (auto& [id, transfer] : r.live)
         transfer->checkStall(now);
 }

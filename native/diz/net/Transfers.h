@@ -10,8 +10,9 @@ namespace diz::net {
 dz_value startTransfer(const TransferRequest& request);
 // The transfer behind a handle; null for anything else, and for a released transfer.
 Transfer* findTransfer(dz_value handle);
-// Lets every transfer move as far as it can without waiting, then ends those past their limits.
-void advanceTransfers();
+// Lets every transfer move as far as it can without waiting, then ends those past their limits at the
+// time given.
+void advanceTransfers(Transfer::Clock::time_point now = Transfer::Clock::now());
 // Ends the transfer behind a handle at once and frees it.
 void releaseTransfer(dz_value handle);
 // Makes sure libcurl is set up.

@@ -1,6 +1,7 @@
 #include "stage/StageHost.h"
 #include "core/Clock.h"
 #include "display/StageRender.h"
+#include "input/Focus.h"
 #include "nodes/NodeHandle.h"
 #include "stage/WakeTime.h"
 #include <limits>
@@ -60,6 +61,7 @@ int32_t StageHost::deliverRecord(dz_value record) {
 }
 
 void StageHost::deliverQueued() {
+    input::settleFocus(*this);
     while (!queued_.empty() && !stopped_) {
         StageEvent event = queued_.front();
         queued_.pop_front();

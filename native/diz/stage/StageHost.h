@@ -25,7 +25,8 @@ public:
     // Values thrown by the handler pass on to the caller. Nothing is sent once the host is stopped.
     int32_t deliver(const StageEvent& event);
     int32_t deliverRecord(dz_value record);
-    // Events reported after the present handler call has returned (a focus change).
+    // Events reported after the present handler call has returned (a focus change). Sending them first
+    // settles the focus.
     void queue(const StageEvent& event) { queued_.push_back(event); }
     void deliverQueued();
     // After a close no record reaches the handler any more.
@@ -50,6 +51,8 @@ public:
     bool managed = false;
     bool multitouchActive = false;
     int32_t focusId = 0;
+    // The focused node was taken off the stage during the present handler call.
+    bool focusMayHaveLeft = false;
     bool focusRect = true;
     int32_t scaleMode = 0;
     int32_t align = 0;

@@ -9,6 +9,10 @@ class Object;
 
 enum class Tag : uint32_t { Null = 0, Bool, Int, Float, Str, Obj };
 
+// What a pointer given to a value may not point to: anything but the runtime's objects and text.
+template <class T>
+concept ForeignPointee = !std::is_convertible_v<T*, Object*> && !std::is_convertible_v<T*, const char*>;
+
 // A value of any type: 16 bytes, standard layout, shared with the C interface for native code.
 struct Value {
     Tag tag = Tag::Null;
@@ -29,6 +33,9 @@ struct Value {
     Value(const String& v) : tag(v.isNull() ? Tag::Null : Tag::Str), f(0) { s = v.block(); }
     Value(const char* v) : Value(String(v)) {}
     Value(Object* v) : tag(v ? Tag::Obj : Tag::Null), f(0) { o = v; }
+    // Any other pointer would silently become a boolean, even one to an object whose class is only
+    // declared where the value is made.
+    template <ForeignPointee T> Value(T*) = delete;
 
     bool isNull() const { return tag == Tag::Null; }
     bool isBool() const { return tag == Tag::Bool; }

@@ -87,15 +87,15 @@ void URLLoader::load(URLRequest* request) {
         onError(couldNotOpen);
         return;
     }
-    if (!activeLoaders) activeLoaders = new LoaderList();
-    activeLoaders->pushFront(this);
+    listed().pushFront(this);
 }
 
 // One transfer per loader: a new load ends the previous one, so the loader is listed once and an old
 // transfer can never report into newer data.
 void URLLoader::endTransfer() {
     if (activeLoaders) activeLoaders->items.remove(this);
-    if (walking) walking->items.remove(this);
+    for (Walk* walk = walks; walk; walk = walk->outer)
+        walk->waiting->items.remove(this);
     if (dizHandle.isObject()) dz::call(diz_curl_release, {dizHandle});
 }
 
@@ -161,36 +161,36 @@ void URLLoader::initialize(dz::String text) {
     dz::call(diz_curl_initialize, {text});
 }
 
-void URLLoader::keepIfLoading(URLLoader* loader) {
-    if (loader->state == Loading) activeLoaders->pushFront(loader);
+// The program may write the list by name, null included.
+URLLoader::LoaderList& URLLoader::listed() {
+    if (!activeLoaders) activeLoaders = new LoaderList();
+    return *activeLoaders;
 }
 
-// Loaders not yet updated when a listener threw stay listed for the next poll.
-void URLLoader::relistUnwalked() {
-    activeLoaders->items.splice(activeLoaders->items.end(), walking->items);
-    walking = nullptr;
+void URLLoader::keepIfLoading(URLLoader* loader) {
+    if (loader->state == Loading) listed().pushFront(loader);
 }
 
 // Loaders are taken off one at a time, so a load started from a listener can take its loader off the
-// walk before the walk updates it with the new transfer.
+// walk before the walk updates it with the new transfer. Loaders not yet updated when a listener threw
+// stay listed for the next poll.
 void URLLoader::dizPollData() {
     if (!hasActive()) return;
     dz::call(diz_curl_process_loaders);
-    walking = activeLoaders;
+    Walk walk(activeLoaders);
     activeLoaders = new LoaderList();
-    while (!walking->empty()) {
-        URLLoader* loader = walking->items.front();
-        walking->items.pop_front();
+    while (!walk.waiting->empty()) {
+        URLLoader* loader = walk.waiting->items.front();
+        walk.waiting->items.pop_front();
         try {
             loader->update();
         } catch (...) {
             keepIfLoading(loader);
-            relistUnwalked();
+            listed().items.splice(listed().items.end(), walk.waiting->items);
             throw;
         }
         keepIfLoading(loader);
     }
-    walking = nullptr;
 }
 
 } // namespace diz::net

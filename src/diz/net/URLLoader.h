@@ -64,11 +64,21 @@ private:
     void loadFile(const dz::String& path);
     void endTransfer();
     void failWith(dz::String text, int32_t code);
+    static LoaderList& listed();
     static void keepIfLoading(URLLoader* loader);
-    static void relistUnwalked();
 
-    // The loaders the running poll has taken but not yet updated.
-    static inline LoaderList* walking;
+    // The loaders a running poll has taken but not yet updated. A listener may poll again, so polls
+    // nest, each walking its own list; the walks in progress are chained from the innermost.
+    struct Walk {
+        explicit Walk(LoaderList* taken) : waiting(taken), outer(walks) { walks = this; }
+        ~Walk() { walks = outer; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+        LoaderList* waiting;
+        Walk* outer;
+    };
+    static inline Walk* walks;
 };
 
 } // namespace diz::net

@@ -1,7 +1,10 @@
+#include "PacedResponse.h"
 #include "Routes.h"
 #include "support/SlotRecorder.h"
 #include "support/ThrownText.h"
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -52,24 +55,73 @@ TEST_F(LoaderList, ALoadFromAListenerDuringThePollListsTheLoaderOnce) {
     EXPECT_EQ(firstEvents.finals(), 1);
 }
 
+// Two held loads stand on either side of the throwing one, so whichever way the poll walks the list,
+// one of them has not been updated yet when the listener throws; none ends before the test lets it.
 TEST_F(LoaderList, AThrowingListenerLeavesTheLoadersNotYetUpdatedListed) {
-    setTransferLimits(0, 500, 0);
-    auto* waiting = new URLLoader();
+    PacedResponse firstHeld({response(200, "first")}), lastHeld({response(200, "last")});
+    LoopbackServer held({{"/first", firstHeld.route()}, {"/last", lastHeld.route()}});
+    auto* first = new URLLoader();
     auto* thrower = new URLLoader();
-    Recorder waitingEvents(waiting);
-    waiting->load(request(url("/stall")));
+    auto* last = new URLLoader();
+    Recorder firstEvents(first), lastEvents(last);
+    first->load(request(held.url("/first")));
     thrower->load(request(url("/text")));
+    last->load(request(held.url("/last")));
     thrower->addEventListener("complete", listener([] { dz::throwString("listener failed"); }));
+    // Every poll is caught here: the throw may come from any of them.
     std::string thrown = "nothing";
-    pollUntil([&] {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (thrown == "nothing" && std::chrono::steady_clock::now() < deadline) {
         thrown = support::thrownBy([] { URLLoader::dizPollData(); });
-        return thrown != "nothing";
-    });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(thrown, "listener failed");
-    EXPECT_EQ(listings(waiting), 1);
+    EXPECT_EQ(listings(first), 1);
+    EXPECT_EQ(listings(last), 1);
     EXPECT_EQ(listings(thrower), 0);
-    settle(waitingEvents);
-    EXPECT_EQ(waitingEvents.last(), "ioError No data received for 500 ms #200");
+    EXPECT_TRUE(firstEvents.events().empty());
+    EXPECT_TRUE(lastEvents.events().empty());
+    ASSERT_TRUE(firstHeld.release());
+    ASSERT_TRUE(lastHeld.release());
+    settle(firstEvents);
+    settle(lastEvents);
+    EXPECT_EQ(firstEvents.last(), "complete");
+    EXPECT_EQ(lastEvents.last(), "complete");
+}
+
+// A listener may poll again, reading the poll by name; each poll walks a list of its own, so the
+// nested one neither ends the outer walk nor loses a loader. A fault here kills the process, so the
+// loads run in a child.
+bool nestedPollsEndEveryLoadOnce(LoopbackServer& server) {
+    URLLoader* loaders[] = {new URLLoader(), new URLLoader(), new URLLoader(), new URLLoader()};
+    std::vector<Recorder> events;
+    for (URLLoader* loader : loaders)
+        events.emplace_back(loader);
+    bool polledAgain = false;
+    dz::Value pollAgain = listener([&] {
+        if (std::exchange(polledAgain, true)) return;
+        loaders[3]->load(request(server.url("/text")));
+        dz::call(loaders[0]->getFieldByName("dizPollData"), {});
+    });
+    for (URLLoader* loader : std::span(loaders, 3)) {
+        loader->addEventListener("complete", pollAgain);
+        loader->load(request(server.url("/text")));
+    }
+    bool ended = pollUntil([&] {
+        return std::all_of(events.begin(), events.end(), [](const Recorder& r) { return r.finals() > 0; });
+    });
+    for (int i = 0; i < 5; ++i)
+        URLLoader::dizPollData();
+    return ended && polledAgain && std::all_of(events.begin(), events.end(), [](const Recorder& r) {
+               return r.finals() == 1 && r.last() == "complete";
+           });
+}
+
+using LoaderListDeathTest = ServerTest;
+
+TEST_F(LoaderListDeathTest, AListenerThatPollsAgainLosesNoLoader) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(nestedPollsEndEveryLoadOnce(server) ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LoaderList, ATransferIsLoadingFromCreationAndAnUnknownOneIsAnError) {

@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -111,6 +113,18 @@ bool Client::waitForHangUp(int ms) {
         }
     }
     return false;
+}
+
+// The send queue holds what is unsent or not yet acknowledged.
+bool Client::waitUntilAcknowledged(int ms) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd_, SIOCOUTQ, &queued) != 0) return false;
+        if (queued == 0) return true;
+        if (stopping_ || std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LoopbackServer::LoopbackServer(std::map<std::string, Route> routes) : routes_(std::move(routes)) {

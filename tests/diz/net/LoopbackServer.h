@@ -25,6 +25,10 @@ public:
     bool send(std::string_view bytes);
     // Holds the connection open for up to `ms`; true when the client hung up meanwhile.
     bool waitForHangUp(int ms);
+    // Waits up to `ms` until the client's system has acknowledged every byte sent; whether it did.
+    bool waitUntilAcknowledged(int ms);
+    // The server is shutting down; a route that waits should give up.
+    bool stopping() const { return stopping_; }
 
 private:
     int fd_;

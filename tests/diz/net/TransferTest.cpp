@@ -1,4 +1,6 @@
+#include "PacedResponse.h"
 #include "Routes.h"
+#include "net/Transfers.h"
 #include "support/Collection.h"
 
 namespace {
@@ -133,6 +135,44 @@ TEST_F(TransferLimitsTest, EachLimitEndsTheTransferAsAnError) {
         EXPECT_EQ(recorder.last(), limit.text);
     }
     EXPECT_TRUE(pollUntil([&] { return server.hangUps() == 1; })) << "the stalled connection stayed open";
+}
+
+// The stall limit is on bytes: a header line that comes a byte at a time, long after the last whole
+// line, is still arriving. The transfers are moved on a clock the test sets, one step per byte, and
+// each byte has reached this side before the step that should see it.
+TEST_F(TransferLimitsTest, AHeaderLineArrivingAByteAtATimeIsNoStall) {
+    using Clock = diz::net::Transfer::Clock;
+    setTransferLimits(0, 1000, 0);
+    std::vector<std::string> pieces{"HTTP/1.1 200 OK\r\nX-Slow: "};
+    for (char c : std::string("trickling"))
+        pieces.emplace_back(1, c);
+    pieces.emplace_back("\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    PacedResponse paced(pieces);
+    LoopbackServer slow({{"/slow", paced.route()}});
+    auto* loader = new URLLoader();
+    Recorder recorder(loader);
+    Clock::time_point now = Clock::now();
+    loader->load(request(slow.url("/slow")));
+    // Polls at the time given until `done` holds, for a few seconds at most; as the program's poll
+    // does, an ended load is updated no more.
+    auto pollAt = [&](Clock::time_point at, auto&& done) {
+        auto deadline = Clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            diz::net::advanceTransfers(at);
+            if (recorder.finals() == 0) loader->update();
+            if (done() || Clock::now() > deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    pollAt(now, [&] { return !slow.requests().empty(); });
+    for (size_t i = 0; i < pieces.size() && recorder.finals() == 0; ++i) {
+        ASSERT_TRUE(paced.release()) << "piece " << i;
+        now += std::chrono::milliseconds(400);
+        pollAt(now, [] { return true; });
+    }
+    pollAt(now, [&] { return recorder.finals() > 0; });
+    EXPECT_EQ(recorder.last(), "complete");
+    EXPECT_EQ(textOf(loader->data), "ok");
 }
 
 TEST_F(TransferLimitsTest, ALineBreakInCookiesCredentialsOrAddressIsRefusedBeforeSending) {

@@ -3,6 +3,7 @@
 #include "input/KeyInput.h"
 #include "text/TextContent.h"
 #include "window/WindowEvents.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -97,6 +98,43 @@ TEST_F(TextInput, ACancelledKeyOrFocusChangeChangesNothing) {
     diz::input::sendKey(*host, true, 66, 'b', 0, false);
     diz::input::sendText(*host, "b");
     EXPECT_EQ(content(input).text(), "bab");
+}
+
+// The program moves an object by taking it off and putting it back, so the focus is settled only after
+// the handler call: a field that stayed off the stage hands the focus to the stage (and the program
+// hears so), one put back keeps it. Off the stage, a field shows no caret.
+TEST_F(TextInput, AFocusedFieldTakenOffTheStageHandsTheFocusToTheStage) {
+    dz::Value field(std::bit_cast<dz::Value>(diz::nodes::makeNodeHandle(input)));
+    auto takeOff = [&] {
+        const auto& children = stage->children();
+        auto at = std::find(children.begin(), children.end(), input) - children.begin();
+        call("diz_doc_remove_child", {handle, static_cast<int32_t>(at)});
+    };
+    script("mouse down 62 10");
+    ASSERT_EQ(host->focusId, input->id());
+    takeOff();
+    call("diz_doc_add_child", {handle, field});
+    EXPECT_FALSE(content(input).focused());
+    take();
+    host->deliverQueued();
+    EXPECT_EQ(host->focusId, input->id());
+    EXPECT_TRUE(content(input).focused());
+    EXPECT_TRUE(take().empty());
+
+    takeOff();
+    EXPECT_FALSE(content(input).focused());
+    host->deliverQueued();
+    EXPECT_EQ(host->focusId, 0);
+    script("key down 65 a");
+    EXPECT_EQ(content(input).text(), "ab");
+    EXPECT_EQ(take(), (std::vector<Seen>{{11, 0, 0, 0}, {1, 65, stage->id(), 0}})) << show(seen);
+
+    // Nor can the program give the focus to a node off the stage.
+    diz::input::setFocus(*host, dynamic->id());
+    call("diz_stage_set_focus", {handle, field, dz::Value()});
+    host->deliverQueued();
+    EXPECT_EQ(host->focusId, 0);
+    EXPECT_EQ(take(), (std::vector<Seen>{{11, 0, dynamic->id(), 0}, {11, 0, 0, 0}})) << show(seen);
 }
 
 TEST_F(TextInput, TheWindowsTypedTextReachesTheFocusedField) {

@@ -165,6 +165,7 @@ TEST_F(ScriptedRun, AFocusChangeIsReportedAfterTheCallThatMadeIt) {
     dz::Value child;
     onReady = [this, &child] {
         child = call("diz_create_display_object", {});
+        call("diz_doc_add_child", {stage, child});
         call("diz_stage_set_focus", {stage, child, dz::Value()});
         call("diz_stage_set_focus", {stage, child, dz::Value()});
     };

@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 #include "diz/text/TextField.h"
 #include "diz/text/TextFieldType.h"
+#include <functional>
 
 namespace {
 
@@ -32,6 +33,18 @@ struct KeysAndFocus : InputStage {
         });
     }
     std::string textOf(TextField* f) { return text(f->dizGetText()); }
+    // Presses T with a "focusIn" listener that takes T, or its parent S, off the stage; answers whether
+    // the focus then stays with the stage, where a key goes, and T takes no typing.
+    bool pressLeavesTheFocusWithTheStage(const char* press, bool takeParent) {
+        t->addEventListener("focusIn", dz::makeClosure([this, takeParent](std::span<const dz::Value>) {
+                                takeParent ? stage->removeChild(s) : s->removeChild(t);
+                                return dz::Value();
+                            }));
+        script(press);
+        listen(stage, "stage", {"keyDown"});
+        script("key down 88 X");
+        return stage->dizGetFocus() == nullptr && take() == Lines{"keyDown@stage"} && textOf(t) == "ab";
+    }
 
     Sprite *s, *b;
     TextField *t, *d;
@@ -84,6 +97,59 @@ TEST_F(KeysAndFocus, ACancelledFocusChangeKeepsTheFocusWhereItWas) {
     EXPECT_EQ(stage->dizGetFocus(), nullptr);
     script("key down 88 X");
     EXPECT_EQ(textOf(t), "ab");
+}
+
+// When the focused object leaves the stage, alone or with a parent, the focus falls back to the stage:
+// keys reach the stage and the object hears "focusOut". A move within the stage keeps the focus.
+TEST_F(KeysAndFocus, TheFocusFallsBackToTheStageWhenItsObjectLeavesTheStage) {
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"the field removed", [&] { s->removeChild(t); }, {"focusOut@T", "keyDown@stage"}},
+        {"its parent removed", [&] { stage->removeChild(s); }, {"focusOut@T", "keyDown@stage"}},
+        {"its parent put in a sprite off the stage",
+         [&] { (new Sprite())->addChild(s); },
+         {"focusOut@T", "keyDown@stage"}},
+        {"its parent moved within the stage", [&] { b->addChild(s); }, {"keyDown@T", "keyDown@stage"}},
+    };
+    listen(stage, "stage", {"keyDown"});
+    listen(t, "T", {"focusOut", "keyDown"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->addChild(s);
+        s->addChild(t);
+        script("mouse down 302 305");
+        ASSERT_EQ(stage->dizGetFocus(), t);
+        take();
+        c.move();
+        send(9);
+        script("key down 88 X");
+        EXPECT_EQ(take(), c.heard);
+        EXPECT_EQ(stage->dizGetFocus(), c.heard.front() == "focusOut@T" ? nullptr : t);
+        EXPECT_EQ(textOf(t), c.heard.front() == "focusOut@T" ? "ab" : "Xab");
+    }
+}
+
+// A fault here kills the process, so each press runs in a child.
+using KeysAndFocusDeathTest = KeysAndFocus;
+
+TEST_F(KeysAndFocusDeathTest, AFocusInListenerThatTakesTheFieldOffTheStageEndsThePressSafely) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* press;
+        bool takeParent;
+    };
+    const Case cases[] = {{"mouse down 302 305", false},
+                          {"mouse down 302 305", true},
+                          {"touch begin 1 302 305 primary", false},
+                          {"touch begin 1 302 305 primary", true}};
+    for (const Case& c : cases)
+        EXPECT_EXIT(std::exit(pressLeavesTheFocusWithTheStage(c.press, c.takeParent) ? 0 : 1),
+                    testing::ExitedWithCode(0), "")
+            << c.press << (c.takeParent ? ", parent taken" : ", field taken");
 }
 
 TEST_F(KeysAndFocus, TypingChangesAnInputFieldAndDispatchesChangeButADynamicFieldTakesNone) {
