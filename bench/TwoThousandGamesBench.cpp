@@ -2,8 +2,9 @@
 // plays 2,000 games (sets alternating; choose a set, drag the six pieces onto their outlines, exit)
 // while its collector logs every collection (GC_PRINT_STATS). At games 100, 1,000 and 2,000 it reports
 // the collector's live data after the latest full collection (the exit's, which destroys the board's
-// images) and the least resident size over the ten games before. Goals: live data at game 2,000
-// within 256 KB of game 100, resident size within 2 MB. A run takes many minutes.
+// images, or one the collector made since) and the least resident size over the ten games before.
+// Goals: live data at game 2,000 within 256 KB of game 100, resident size within 2 MB. A run takes
+// many minutes.
 #include "ProgramMemory.h"
 #include "e2e/SoakPlayer.h"
 #include <algorithm>
