@@ -1,22 +1,23 @@
 #include "dizrt/Registry.h"
+#include "dizrt/PlainAllocator.h"
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace dz {
 
 namespace {
 
-// Class records are constant statics, so plain containers may hold their addresses.
+// Class records are constant statics, so plain containers may hold their addresses. The sequences
+// live in plain memory: their blocks would otherwise point one past their end at collected objects.
 std::map<std::string, const ClassInfo*, std::less<>>& registry() {
     static std::map<std::string, const ClassInfo*, std::less<>> classes;
     return classes;
 }
 
-std::vector<const ClassInfo*>& registrationOrder() {
-    static std::vector<const ClassInfo*> order;
+PlainVector<const ClassInfo*>& registrationOrder() {
+    static PlainVector<const ClassInfo*> order;
     return order;
 }
 
@@ -24,7 +25,7 @@ std::vector<const ClassInfo*>& registrationOrder() {
 struct Names {
     std::mutex lock;
     std::map<std::string, int32_t, std::less<>> ids;
-    std::deque<std::string> names;
+    std::deque<std::string, PlainAllocator<std::string>> names;
 };
 
 Names& interned() {
@@ -87,7 +88,7 @@ std::string_view nameOf(int32_t id) {
     Names& table = interned();
     std::lock_guard guard(table.lock);
     return id >= 0 && static_cast<size_t>(id) < table.names.size() ? std::string_view(table.names[id])
-                                                                     : std::string_view();
+                                                                   : std::string_view();
 }
 
 } // namespace dz

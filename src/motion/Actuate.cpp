@@ -3,10 +3,9 @@
 #include "diz/display/MovieClip.h"
 #include "diz/display/Stage.h"
 #include "diz/events/Event.h"
+#include "dizrt/CollectedAllocator.h"
 #include "dizrt/Function.h"
 #include "motion/Actuator.h"
-#include <gc/gc_allocator.h>
-#include <vector>
 
 namespace motion {
 
@@ -18,7 +17,7 @@ DZ_DEFINE_CLASS(Actuate, "motion.Actuate", nullptr, nullptr);
 namespace {
 
 // Static storage is scanned by the collector, so the list keeps its tweens and their targets alive.
-std::vector<Actuator*, gc_allocator<Actuator*>> running;
+dz::CollectedVector<Actuator*> running;
 bool listening = false;
 
 double now() {

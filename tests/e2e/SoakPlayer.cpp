@@ -78,4 +78,14 @@ std::optional<SceneView> fillBoard(e2e::ZeltrinSession& session) {
     return sceneOf(session);
 }
 
+bool playGame(e2e::ZeltrinSession& session, const std::string& card) {
+    std::optional<SceneView> done;
+    if (chooseSet(session, card)) done = fillBoard(session);
+    if (!done || done->game.score != 6 || !press(session, *done, "assets/images/ui/ui_exit.png"))
+        return false;
+    session.send("wait 100\n");
+    std::optional<SceneView> home = sceneOf(session);
+    return home && !home->game.shown;
+}
+
 } // namespace soak

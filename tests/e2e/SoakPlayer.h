@@ -21,4 +21,8 @@ std::optional<SceneView> chooseSet(e2e::ZeltrinSession& session, const std::stri
 // nothing when a piece or its icon could not be found.
 std::optional<SceneView> fillBoard(e2e::ZeltrinSession& session);
 
+// One whole game from the home screen: presses the set card, fills the board and leaves by the exit
+// button; true once the home screen is back after a full board.
+bool playGame(e2e::ZeltrinSession& session, const std::string& card);
+
 } // namespace soak

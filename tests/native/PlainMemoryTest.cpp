@@ -1,4 +1,5 @@
 #include "bitmap/Surface.h"
+#include "gfx/Path.h"
 #include "gfx/VectorContent.h"
 #include "nodes/StageNode.h"
 #include <gc/gc.h>
@@ -17,6 +18,16 @@ TEST(PlainMemory, NodesContentsAndSurfacesAreOutsideTheCollectorsMemory) {
     const void* made[] = {node.get(), stage.get(), content.get(), surface.get()};
     for (const void* object : made)
         EXPECT_EQ(GC_base(const_cast<void*>(object)), nullptr);
+}
+
+// Every redraw records outlines anew and drops the old ones; freed blocks of the collector's memory can
+// be lost to it for good.
+TEST(PlainMemory, AnOutlineIsRecordedOutsideTheCollectorsMemory) {
+    size_t before = GC_get_total_bytes();
+    diz::gfx::Path outline;
+    for (int i = 0; i < 1000; ++i)
+        outline.lineTo({double(i), 0});
+    EXPECT_LT(GC_get_total_bytes() - before, 4096u);
 }
 
 } // namespace

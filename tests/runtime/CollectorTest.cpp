@@ -81,6 +81,31 @@ TEST(Collector, ContainersHoldTheirElementsAndReleaseThemWithTheirOwner) {
     }
 }
 
+// The collector scans an array's whole block, so the slot an element leaves must not keep it.
+TEST(Collector, AnElementTakenOutOfALiveArrayIsReclaimed) {
+    using Removal = std::function<void(dz::ValueArray*)>;
+    const std::pair<const char*, Removal> removals[] = {
+        {"splice", [](dz::ValueArray* a) { a->splice(1, 1); }},
+        {"pop", [](dz::ValueArray* a) { a->items.pop_back(); }},
+        {"erase",
+         [](dz::ValueArray* a) { std::erase_if(a->items, [](const dz::Value& v) { return v.object(); }); }},
+        {"clear", [](dz::ValueArray* a) { a->items.clear(); }},
+    };
+    for (const auto& [how, remove] : removals) {
+        SCOPED_TRACE(how);
+        std::unique_ptr<dz::Root> owner;
+        std::unique_ptr<dz::WeakSlot> element;
+        onRegisteredThread([&] {
+            auto* e = new dz::Record();
+            element = std::make_unique<dz::WeakSlot>(e);
+            auto* array = new dz::ValueArray{dz::Value(1), dz::Value(e)};
+            owner = std::make_unique<dz::Root>(dz::Value(array));
+            remove(array);
+        });
+        EXPECT_GT(collectionsUntilReclaimed(*element), 0);
+    }
+}
+
 std::atomic<int> finalised{0};
 void countFinalised(void*) {
     ++finalised;
@@ -125,7 +150,8 @@ TEST(Collector, AThrownObjectStaysAliveWhileItsHandlerRuns) {
 TEST(Collector, RegisteringAThreadTheCollectorKnowsLeavesItRegistered) {
     { dz::RegisteredThread again; }
     onRegisteredThread([] { dz::RegisteredThread nested; });
-    for (int i = 0; i < 20000; ++i) new dz::Record();
+    for (int i = 0; i < 20000; ++i)
+        new dz::Record();
     dz::collect();
     SUCCEED();
 }

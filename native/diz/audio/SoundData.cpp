@@ -57,9 +57,14 @@ bool sameFile(const CachedFile& cached, const struct stat& now) {
            cached.modified.tv_nsec == now.st_mtim.tv_nsec;
 }
 
+template <class... Args> SoundRef madeInPlainMemory(Args&&... args) {
+    return std::allocate_shared<const SoundData>(dz::PlainAllocator<SoundData>(),
+                                                 std::forward<Args>(args)...);
+}
+
 } // namespace
 
-SoundData::SoundData(std::vector<int16_t> samples, double lengthMs, int64_t fileBytes)
+SoundData::SoundData(Samples samples, double lengthMs, int64_t fileBytes)
     : owned_(std::move(samples)), samples_(owned_.data()), frames_(owned_.size() / mixChannels),
       lengthMs_(lengthMs), fileBytes_(fileBytes) {}
 
@@ -94,10 +99,10 @@ SoundRef decodeWav(const uint8_t* bytes, size_t size) {
     cvt.len = static_cast<int>(pcmBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : pcmBytes;
-    std::vector<int16_t> samples(outBytes / bytesPerMixFrame * mixChannels);
+    SoundData::Samples samples(outBytes / bytesPerMixFrame * mixChannels);
     if (!samples.empty()) std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(int16_t));
     double lengthMs = static_cast<double>(info->frames) * 1000.0 / info->rate;
-    return std::make_shared<const SoundData>(std::move(samples), lengthMs, static_cast<int64_t>(size));
+    return madeInPlainMemory(std::move(samples), lengthMs, static_cast<int64_t>(size));
 }
 
 SoundRef decodeSound(const uint8_t* bytes, size_t size) {
@@ -110,7 +115,7 @@ SoundRef decodeSound(const uint8_t* bytes, size_t size) {
         Mix_FreeChunk(chunk);
         return nullptr;
     }
-    return std::make_shared<const SoundData>(chunk, static_cast<int64_t>(size));
+    return madeInPlainMemory(chunk, static_cast<int64_t>(size));
 }
 
 SoundRef loadSoundFile(const std::string& resolvedPath) {

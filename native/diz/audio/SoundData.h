@@ -1,14 +1,16 @@
 #pragma once
+#include "dizrt/PlainAllocator.h"
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct Mix_Chunk;
 
 // Decoded sound, in the one form the mixer plays: interleaved signed 16-bit stereo at mixRate. Shared
-// by every sound and channel that uses it, and freed with the last of them.
+// by every sound and channel that uses it, and freed with the last of them. It lives in plain memory,
+// sharing block and samples alike: the file cache keeps the sharing block after the sound is gone, and
+// whatever it last held must not look to the collector like references to the program's objects.
 namespace diz::audio {
 
 constexpr int mixRate = 44100;
@@ -17,7 +19,9 @@ constexpr size_t bytesPerMixFrame = mixChannels * sizeof(int16_t);
 
 class SoundData {
 public:
-    SoundData(std::vector<int16_t> samples, double lengthMs, int64_t fileBytes);
+    using Samples = dz::PlainVector<int16_t>;
+
+    SoundData(Samples samples, double lengthMs, int64_t fileBytes);
     // Samples that the mixer decoded (formats other than WAV); the chunk is freed with the data.
     SoundData(Mix_Chunk* decoded, int64_t fileBytes);
     ~SoundData();
@@ -30,7 +34,7 @@ public:
     int64_t fileBytes() const { return fileBytes_; }
 
 private:
-    std::vector<int16_t> owned_;
+    Samples owned_;
     Mix_Chunk* decoded_ = nullptr;
     const int16_t* samples_;
     size_t frames_;

@@ -3,17 +3,14 @@
 // collector never scans. The runtime's collector library makes every other C++ allocation of the
 // process scanned collector memory, and a stale word in a long-lived native object (a node lives as
 // long as its handle) could otherwise keep a whole screen of the program alive.
+#include "dizrt/PlainAllocator.h"
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 
 namespace diz::core {
 
 struct PlainMemory {
-    static void* operator new(std::size_t size) {
-        if (void* memory = std::malloc(size)) return memory;
-        throw std::bad_alloc();
-    }
+    static void* operator new(std::size_t size) { return dz::plainAllocate(size); }
     static void operator delete(void* memory) noexcept { std::free(memory); }
 };
 

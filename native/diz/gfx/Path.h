@@ -1,7 +1,7 @@
 #pragma once
+#include "dizrt/PlainAllocator.h"
 #include "nodes/Affine.h"
 #include <cairo.h>
-#include <vector>
 
 namespace diz::gfx {
 
@@ -26,7 +26,7 @@ private:
         Op op;
         nodes::Point points[3];
     };
-    std::vector<Segment> segments_;
+    dz::PlainVector<Segment> segments_;
 };
 
 } // namespace diz::gfx

@@ -1,11 +1,13 @@
 // Weak references: an id per recorded object, answered with the object until it is reclaimed.
 #include "core/Primitives.h"
-#include <vector>
+#include "dizrt/PlainAllocator.h"
 
 namespace {
 
-std::vector<dz_weak*>& slots() {
-    static std::vector<dz_weak*> table;
+// The cells live apart from the table, so its block can be plain memory, which does not point one past
+// its end at the program's objects.
+dz::PlainVector<dz_weak*>& slots() {
+    static dz::PlainVector<dz_weak*> table;
     return table;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
+#include "CollectedAllocator.h"
 #include "Object.h"
 #include <algorithm>
-#include <gc/gc_allocator.h>
-#include <vector>
 
 namespace dz {
 
@@ -26,7 +25,7 @@ public:
 
 template <class T> class Array final : public ArrayBase {
 public:
-    using Storage = std::vector<T, gc_allocator<T>>;
+    using Storage = CollectedVector<T>;
 
     Array() = default;
     Array(std::initializer_list<T> items) : items(items) {}

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <gc/gc.h>
 #include <thread>
 #include <vector>
 
@@ -82,6 +83,15 @@ TEST(SoundDecoding, OneFileIsDecodedOnceWhileInUse) {
     again.reset();
     EXPECT_TRUE(watch.expired());
     EXPECT_NE(audio::loadSoundFile(fixture("tone.wav")), nullptr);
+}
+
+// The file cache keeps a sound's sharing block after the sound is gone; in scanned memory, the words it
+// last held could keep the program's objects alive.
+TEST(SoundDecoding, DecodedSoundIsOutsideTheCollectorsMemory) {
+    audio::SoundRef data = audio::loadSoundFile(fixture("tone.wav"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(GC_base(const_cast<audio::SoundData*>(data.get())), nullptr);
+    EXPECT_EQ(GC_base(const_cast<int16_t*>(data->samples())), nullptr);
 }
 
 // Sounds loaded afresh for every play and never closed, as the game does, release their data once the

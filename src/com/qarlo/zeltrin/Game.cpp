@@ -13,10 +13,12 @@
 #include "diz/display/MovieClip.h"
 #include "diz/display/Shape.h"
 #include "diz/display/Stage.h"
+#include "diz/events/Event.h"
 #include "diz/geom/Point.h"
 #include "diz/ui/Multitouch.h"
 #include "diz/ui/MultitouchInputMode.h"
 #include "dizrt/ByName.h"
+#include "dizrt/Function.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -105,6 +107,13 @@ Game::Game()
       touchHash(nullptr), soundChannel(nullptr), sound(nullptr), inAppMenuContainer(nullptr),
       loading(nullptr) {
     listen(this, "addedToStage", this, "onAdded");
+    // Off the stage the drag handlers find nothing to drag, and the stage would keep a screen that its
+    // owner drops alive for good, so the set-up's stage listeners go when the screen leaves.
+    addEventListener(diz::events::Event::REMOVED_FROM_STAGE,
+                     dz::Value(dz::makeClosure([this](std::span<const dz::Value>) {
+                         listenForDrags(false);
+                         return dz::Value();
+                     })));
 }
 
 void Game::main() {

@@ -29,8 +29,10 @@ TEST_F(GameTest, EachSetUpReleasesThePreviousOneAndItsStageListeners) {
     EXPECT_EQ(listenersOf(stage, "touchEnd"), ends + 1);
     // Background and the two bars: the board comes with the set.
     EXPECT_EQ(game->dizGetNumChildren(), 3);
+    // Leaving the stage takes the screen's stage listeners with it.
     root->removeChild(game);
-    EXPECT_EQ(listenersOf(stage, "touchMove"), moves + 1);
+    EXPECT_EQ(listenersOf(stage, "touchMove"), moves);
+    EXPECT_EQ(listenersOf(stage, "touchEnd"), ends);
 }
 
 TEST(CatalogueLink, TheAddressIsTheOnlyMemberAndIsEscaped) {
