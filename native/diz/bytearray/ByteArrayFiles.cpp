@@ -5,6 +5,7 @@
 #include "core/Primitives.h"
 #include "core/RegularFile.h"
 #include "core/Values.h"
+#include "core/WriteAll.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -41,17 +42,6 @@ dz_value readFile(dz_value pathValue) {
     return array;
 }
 
-bool writeAll(int fd, const uint8_t* data, int32_t length) {
-    int32_t done = 0;
-    while (done < length) {
-        ssize_t n = write(fd, data + done, length - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<int32_t>(n);
-    }
-    return true;
-}
-
 dz_value failedWrite(const std::string& path, const char* reason) {
     std::fprintf(stderr, "diz_byte_array_overwrite_file: cannot write \"%s\": %s\n", path.c_str(), reason);
     return dz_bool(0);
@@ -68,7 +58,9 @@ dz_value overwriteFile(dz_value pathValue, dz_value array) {
     if (length > 0 && !data) return failedWrite(path, "the byte array has no storage");
     RegularFile file(diz::core::resolveAssetPath(path), O_WRONLY | O_CREAT);
     if (const char* problem = file.problem()) return failedWrite(path, problem);
-    if (ftruncate(file.fd(), 0) != 0 || !writeAll(file.fd(), data, length) || !file.closeChecked())
+    if (ftruncate(file.fd(), 0) != 0 ||
+        !diz::core::writeAll(file.fd(), {reinterpret_cast<const char*>(data), static_cast<size_t>(length)}) ||
+        !file.closeChecked())
         return failedWrite(path, std::strerror(errno));
     return dz_bool(1);
 }
