@@ -4,14 +4,11 @@
 #include "core/AssetPath.h"
 #include "core/Primitives.h"
 #include "core/RegularFile.h"
+#include "core/ReplaceFile.h"
 #include "core/Values.h"
-#include "core/WriteAll.h"
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,8 +44,8 @@ dz_value failedWrite(const std::string& path, const char* reason) {
     return dz_bool(0);
 }
 
-// Replaces the file's content with the array's; true when it did. Nothing is touched unless the path
-// names a regular file (or nothing yet) and the value is a byte array.
+// Replaces the file's content with the array's, whole or not at all; true when it did. Nothing is
+// touched unless the path names a regular file (or nothing yet) and the value is a byte array.
 dz_value overwriteFile(dz_value pathValue, dz_value array) {
     std::string path;
     if (!pathOf(pathValue, path)) return failedWrite(path, "no usable path");
@@ -56,12 +53,9 @@ dz_value overwriteFile(dz_value pathValue, dz_value array) {
     int32_t length = diz::native::byteArrayLength(array);
     const uint8_t* data = diz::native::byteArrayData(array);
     if (length > 0 && !data) return failedWrite(path, "the byte array has no storage");
-    RegularFile file(diz::core::resolveAssetPath(path), O_WRONLY | O_CREAT);
-    if (const char* problem = file.problem()) return failedWrite(path, problem);
-    if (ftruncate(file.fd(), 0) != 0 ||
-        !diz::core::writeAll(file.fd(), {reinterpret_cast<const char*>(data), static_cast<size_t>(length)}) ||
-        !file.closeChecked())
-        return failedWrite(path, std::strerror(errno));
+    std::string_view bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    if (const char* problem = diz::core::replaceFile(diz::core::resolveAssetPath(path), bytes))
+        return failedWrite(path, problem);
     return dz_bool(1);
 }
 

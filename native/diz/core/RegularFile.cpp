@@ -45,12 +45,6 @@ std::optional<size_t> RegularFile::read(uint8_t* into, size_t count) {
     return done;
 }
 
-bool RegularFile::closeChecked() {
-    int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-}
-
 std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, size_t maxBytes) {
     RegularFile file(path, O_RDONLY);
     if (file.problem() || file.status().st_size <= 0 ||

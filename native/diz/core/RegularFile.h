@@ -6,14 +6,14 @@
 #include <sys/stat.h>
 #include <vector>
 
-// Every file this library reads or replaces is opened here. The open never blocks, so a named pipe
-// without a writer cannot hold the program, and anything but a regular file is refused, so a device
-// or a pipe named by mistake is neither read nor written.
+// Every file this library reads is opened here (files it writes are replaced whole, see ReplaceFile.h).
+// The open never blocks, so a named pipe without a writer cannot hold the program, and anything but a
+// regular file is refused, so a device or a pipe named by mistake is not read.
 namespace diz::core {
 
 class RegularFile {
 public:
-    // `flags` as for open(2): O_RDONLY to read, O_WRONLY | O_CREAT to replace.
+    // `flags` as for open(2).
     RegularFile(const std::string& path, int flags);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
@@ -28,8 +28,6 @@ public:
     // Reads up to `count` bytes into `into`; how many came (fewer when the file shrank), or nothing on
     // a read error.
     std::optional<size_t> read(uint8_t* into, size_t count);
-    // Closes now and tells whether the close succeeded (a write may only fail there).
-    bool closeChecked();
 
 private:
     int fd_;

@@ -2,10 +2,8 @@
 #include <string>
 #include <string_view>
 
-// Writes a file the harness makes (a scene dump, a screenshot) whole: the bytes go to a temporary file
-// beside it, which is then renamed onto it, so a reader never sees half a file. Only a regular file is
-// ever replaced: a symbolic link is followed and its target replaced, and a name that holds anything
-// else (a folder, a named pipe, a device) is left alone.
+// Writes a file the harness makes (a scene dump, a screenshot) whole, as core/ReplaceFile.h does: only
+// a regular file is ever replaced (through a symbolic link, its target), never the trace's own file.
 namespace diz::harness {
 
 // False, after "cannot write PATH" on standard error, when nothing was written.

@@ -1,5 +1,6 @@
 #include "harness/Trace.h"
 #include "core/Clock.h"
+#include "core/ReplaceFile.h"
 #include "core/WriteAll.h"
 #include "dizrt/JsonText.h"
 #include "harness/HarnessFailure.h"
@@ -37,10 +38,13 @@ TraceFile& traceFile() {
     if (trace.path != path) {
         if (trace.fd >= 0) close(trace.fd);
         trace = {path};
+        core::keepFileInPlace(-1);
         if (!trace.path.empty()) {
             trace.fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
             trace.unopenable = trace.fd < 0;
             if (trace.unopenable) traceFailed(trace, "cannot open", errno);
+            // A dump or screenshot onto it would leave the lines that follow in a file with no name.
+            core::keepFileInPlace(trace.fd);
         }
     }
     return trace;
@@ -72,6 +76,7 @@ void traceLine(std::string_view event, std::string_view args) {
     int error = errno;
     close(trace.fd);
     trace.fd = -1;
+    core::keepFileInPlace(-1);
     traceFailed(trace, "cannot write", error);
 }
 

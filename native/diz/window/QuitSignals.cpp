@@ -12,7 +12,7 @@ namespace {
 volatile sig_atomic_t signalled = 0;
 int wakePipe[2] = {-1, -1};
 constexpr int quitSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previousQuit[std::size(quitSignals)], previousPipe;
+struct sigaction previousQuit[std::size(quitSignals)], previousPipe, previousFileSize;
 
 void onSignal(int) {
     signalled = 1;
@@ -33,17 +33,20 @@ void installQuitSignals() {
     // No SA_RESTART: a blocking read of a script pipe returns, so the quit is not held up.
     for (size_t i = 0; i < std::size(quitSignals); ++i)
         sigaction(quitSignals[i], &action, &previousQuit[i]);
-    // A write to a pipe whose reader has gone (a trace) fails instead of ending the process.
+    // A write to a pipe whose reader has gone (a trace), or past the file size limit, fails instead of
+    // ending the process.
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, &previousPipe);
+    sigaction(SIGXFSZ, &ignore, &previousFileSize);
 }
 
 void restoreQuitSignals() {
     for (size_t i = 0; i < std::size(quitSignals); ++i)
         sigaction(quitSignals[i], &previousQuit[i], nullptr);
     sigaction(SIGPIPE, &previousPipe, nullptr);
+    sigaction(SIGXFSZ, &previousFileSize, nullptr);
 }
 
 bool quitSignalled() {

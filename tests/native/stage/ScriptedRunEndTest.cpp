@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +126,29 @@ TEST_F(ScriptedRunDeathTest, ATracePipeWhoseReaderHasGoneIsAFailedWriteNotADeath
         },
         ExitedWithCode(harnessFailureStatus),
         oneTraceLine("DIZ_TRACE: cannot write /tmp/diz-run-[^/]*/trace.pipe: Broken pipe\n"));
+}
+
+// The limit leaves room for the script and the trace, not for the scene dump.
+TEST_F(ScriptedRunDeathTest, AFileSizeLimitIsAFailedWriteNotADeathBySignal) {
+    EXPECT_EXIT(
+        {
+            std::string scene = dir + "/scene.json";
+            std::ofstream(scene) << "old";
+            rlimit limit;
+            limit.rlim_cur = limit.rlim_max = 256;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            onReady = [this] {
+                for (int i = 0; i < 10; ++i)
+                    call("diz_doc_add_child", {stage, call("diz_create_display_object", {})});
+            };
+            run("dump " + scene + "\nwait 100\n");
+            std::ifstream kept(scene);
+            std::string text((std::istreambuf_iterator<char>(kept)), {});
+            endChild(endedAt(0.1) && closeTraced("100 close\n") && text == "old" &&
+                     std::distance(std::filesystem::directory_iterator(dir), {}) == 3);
+        },
+        ExitedWithCode(0),
+        testing::MatchesRegex("DIZ_SCRIPT: cannot write /tmp/diz-run-[^/]*/scene.json: File too large\n"));
 }
 
 TEST_F(ScriptedRunDeathTest, QuitSignalsEndTheRunThroughTheQuitRecordAndClose) {

@@ -139,6 +139,27 @@ TEST_F(ScriptedRun, DumpAndScreenshotReplaceOnlyRegularFilesAndTheRunGoesOn) {
     EXPECT_EQ(names, (std::vector<std::string>{"link", "pipe", "scene.json", "script", "trace"}));
 }
 
+// Replacing the trace would send the rest of the run's lines, its close among them, to a file no name
+// reaches any more.
+TEST_F(ScriptedRun, DumpAndScreenshotOntoTheTraceAreRefusedAndTheTraceGoesOn) {
+    std::string tracePath = dir + "/trace";
+    std::ofstream{tracePath};
+    std::filesystem::create_symlink("trace", dir + "/link");
+    std::filesystem::create_hard_link(tracePath, dir + "/other");
+    const std::string names[] = {tracePath, dir + "/link", dir + "/./other"};
+    std::string script;
+    for (const std::string& name : names)
+        script += "dump " + name + "\nscreenshot " + name + "\n";
+    testing::internal::CaptureStderr();
+    run(script + "wait 100\n");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 6) << errors;
+    for (const std::string& name : names)
+        EXPECT_THAT(errors, testing::HasSubstr("DIZ_SCRIPT: cannot write " + name + ": "));
+    EXPECT_EQ(trace(), "0 window width=0 height=0 flags=12 title=\"T\" package=\"pkg\"\n100 close\n");
+    EXPECT_EQ(std::filesystem::hard_link_count(tracePath), 2u);
+}
+
 TEST_F(ScriptedRun, InputLinesGiveTheirRecords) {
     run("touch begin 3 10 20 primary\ntouch end 3 1.5 2\nkey down 65 A\nkey up 66\nresize 300 200\n"
         "deactivate\nactivate\n");

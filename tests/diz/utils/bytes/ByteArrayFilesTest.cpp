@@ -1,7 +1,14 @@
 #include "ByteArraySupport.h"
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +31,19 @@ protected:
     }
     static void putText(const std::string& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
+    }
+    // The native write itself, which tells whether it was done.
+    static bool overwrite(const std::string& file, ByteArray* array) {
+        return dz::toBool(
+            dz::call(array->getFieldByName("diz_byte_array_overwrite_file"),
+                     {dz::Value(dz::String(file)), dz::Value(static_cast<dz::Object*>(array))}));
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.push_back(entry.path().filename());
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
     fs::path folder;
@@ -78,6 +98,48 @@ TEST_F(ByteArrayFiles, AWriteThatCannotBeDoneIsReportedAndTouchesNothing) {
     EXPECT_EQ(fileText(path("kept")), "old");
     EXPECT_FALSE(fs::exists(path("no-such-folder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// A reader that opened the pipe first would take the open and close of a writer as the end of its data.
+TEST_F(ByteArrayFiles, AWriteToANamedPipeNeverOpensIt) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(overwrite(path("pipe"), arrayOf({'n', 'e', 'w'})));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "diz_byte_array_overwrite_file: cannot write \"" + path("pipe") + "\": not a regular file\n");
+    // Until a writer has come and gone the reader sees no hang-up.
+    pollfd waiting = {reader, POLLIN, 0};
+    EXPECT_EQ(poll(&waiting, 1, 0), 0) << "revents " << waiting.revents;
+    close(reader);
+    EXPECT_EQ(names(), std::vector<std::string>{"pipe"});
+}
+
+class ByteArrayFilesDeathTest : public ByteArrayFiles {
+protected:
+    // In the child: writes more than the file size limit allows over `data`, which holds `old`, and ends
+    // with status 0 when the write failed and left the folder as it was.
+    [[noreturn]] void writePastTheLimit(const std::string& old) {
+        // As during a run, which ignores SIGXFSZ, so the write fails with EFBIG part-way through.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool written = overwrite(path("data"), new ByteArray(400 * 1024));
+        bool kept = !written && fileText(path("data")) == old && names() == std::vector<std::string>{"data"};
+        fs::remove_all(folder);
+        std::_Exit(kept ? 0 : 3);
+    }
+};
+
+TEST_F(ByteArrayFilesDeathTest, AWriteCutShortKeepsTheOldFileWholeAndLeavesNothingBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string old = "twenty bytes of old\n";
+    putText(path("data"), old);
+    EXPECT_EXIT(writePastTheLimit(old), testing::ExitedWithCode(0),
+                testing::MatchesRegex(
+                    "diz_byte_array_overwrite_file: cannot write \"/tmp/bytearray-files-[^/]*/data\": "
+                    "File too large\n"));
 }
 
 } // namespace
