@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptReader::Status status = readAll(fd, reread);
     close(fd);
     // Only a line beyond the longest a script may hold stops the reading early.
-    if (status == ScriptReader::Status::Failed && size > maximumScriptLine) return 0;
+    if (status == ScriptReader::Status::TooLong && size > maximumScriptLine) return 0;
     require(status == ScriptReader::Status::End);
     std::string given(reinterpret_cast<const char*>(data), size);
     if (!given.empty() && given.back() != '\n') given += '\n';

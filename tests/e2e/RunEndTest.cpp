@@ -1,8 +1,11 @@
 // How the real program's scripted run ends when the script is bad or a signal cuts it short.
 #include "ZeltrinRun.h"
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -42,6 +45,32 @@ TEST(RunEnd, AHangUpEndsTheRunThroughClose) {
     EXPECT_EQ(run.trace.back().event, "close");
     for (const auto& entry : std::filesystem::directory_iterator(session.folder()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A terminate signal that comes during a day-long wait ends the run at the virtual time it had reached,
+// not a day later. The signal is sent once frames past the wait's first second are traced.
+TEST(RunEnd, ATerminateSignalDuringALongWaitClosesAtTheTimeReached) {
+    constexpr long long day = 86400000;
+    ZeltrinSession session;
+    ASSERT_TRUE(session.send("wait " + std::to_string(day) + "\n"));
+    auto pastASecond = [&] {
+        std::vector<e2e::TraceLine> lines = session.trace();
+        return !lines.empty() && lines.back().event == "frame" && lines.back().clock > 1000;
+    };
+    auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pastASecond() && std::chrono::steady_clock::now() < guard)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pastASecond());
+    ASSERT_EQ(kill(session.pid(), SIGTERM), 0);
+    RunResult run = session.finish();
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.back().event, "close");
+    EXPECT_LT(run.trace.back().clock, day / 10);
+    auto lastFrame = std::find_if(run.trace.rbegin(), run.trace.rend(),
+                                  [](const e2e::TraceLine& line) { return line.event == "frame"; });
+    ASSERT_NE(lastFrame, run.trace.rend());
+    EXPECT_LT(lastFrame->clock, day / 10);
 }
 
 } // namespace

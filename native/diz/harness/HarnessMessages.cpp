@@ -31,6 +31,12 @@ void reportUnreadableLine(int lineNumber, std::string_view scriptPath) {
     recordHarnessFailure();
 }
 
+void reportOverlongLine(int lineNumber, std::size_t limit) {
+    report("DIZ_SCRIPT line " + std::to_string(lineNumber) + ": too long: the limit is " +
+           std::to_string(limit) + " bytes");
+    recordHarnessFailure();
+}
+
 void reportMalformedLine(int lineNumber, std::string_view line) {
     report("DIZ_SCRIPT line " + std::to_string(lineNumber) + ": malformed: " + visibleText(line));
     recordHarnessFailure();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,9 @@
 // zero byte does not cut it short.
 namespace diz::harness {
 
-// Both end the run with a failure (see HarnessFailure.h).
+// These end the run with a failure (see HarnessFailure.h).
 void reportUnreadableLine(int lineNumber, std::string_view scriptPath);
+void reportOverlongLine(int lineNumber, std::size_t limit);
 void reportMalformedLine(int lineNumber, std::string_view line);
 
 // "cannot write PATH"; the run goes on.

@@ -25,7 +25,7 @@ ScriptReader::Status ScriptReader::next(std::string& line) {
             break;
         }
         if (c == '\n') break;
-        if (line.size() >= maximumScriptLine) return Status::Failed;
+        if (line.size() >= maximumScriptLine) return Status::TooLong;
         line += c;
     }
     ++lineNumber_;

@@ -7,7 +7,7 @@ namespace diz::harness {
 
 class ScriptReader {
 public:
-    enum class Status { Line, End, Interrupted, Failed };
+    enum class Status { Line, End, Interrupted, Failed, TooLong };
 
     // The file is opened at the first read, so a pipe's writer may come after the run started.
     explicit ScriptReader(std::string path) : path_(std::move(path)) {}
@@ -16,6 +16,7 @@ public:
     ScriptReader& operator=(const ScriptReader&) = delete;
 
     // The next line, without its line end. Interrupted: a signal came while waiting for input.
+    // TooLong: the line goes on past maximumScriptLine bytes.
     Status next(std::string& line);
     int lineNumber() const { return lineNumber_; }
 
@@ -25,7 +26,7 @@ private:
     int lineNumber_ = 0;
 };
 
-// Lines longer than this are not script lines; reading stops there.
+// Lines longer than this, in bytes, are not script lines; reading stops there.
 constexpr size_t maximumScriptLine = 64 * 1024;
 
 } // namespace diz::harness

@@ -38,7 +38,8 @@ void wait(window::Run& run, double milliseconds) {
         stage.poll();
         run.afterHandler();
     }
-    core::advanceVirtualClockTo(end);
+    // A quit signal cuts the wait short: the run ends at the time it had reached, not at the wait's end.
+    if (!window::quitSignalled()) core::advanceVirtualClockTo(end);
 }
 
 void execute(window::Run& run, const ScriptCommand& command) {
@@ -96,6 +97,8 @@ void runScript(window::Run& run, const std::string& path) {
         if (run.closed || window::quitSignalled()) break;
         ScriptReader::Status status = reader.next(line);
         if (status == ScriptReader::Status::Failed) reportUnreadableLine(reader.lineNumber() + 1, path);
+        if (status == ScriptReader::Status::TooLong)
+            reportOverlongLine(reader.lineNumber() + 1, maximumScriptLine);
         if (status != ScriptReader::Status::Line) break;
         std::optional<ScriptCommand> command = parseScriptLine(line);
         if (!command) {

@@ -1,5 +1,7 @@
 // The font importer. Its second and third arguments (the program sends null and 20480) carry nothing
-// this library needs: a font file is read whole, by its name.
+// this library needs: a font file is read whole, by its name; a relative name is found against the
+// asset base, as for pictures and sounds.
+#include "core/AssetPath.h"
 #include "core/Primitives.h"
 #include "core/Values.h"
 #include "text/Fonts.h"
@@ -10,7 +12,7 @@ namespace {
 // is not a font.
 dz_value importFont(dz_value fileName, dz_value, dz_value) {
     if (dz_is_null(fileName)) return dz_null();
-    std::string family = diz::text::importFontFile(diz::native::text(fileName));
+    std::string family = diz::text::importFontFile(diz::core::resolveAssetPath(diz::native::text(fileName)));
     return family.empty() ? dz_null() : diz::native::string(family);
 }
 

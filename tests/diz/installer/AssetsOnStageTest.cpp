@@ -5,6 +5,7 @@
 #include "diz/display/list/DisplayFixture.h"
 #include "diz/installer/AssetTesting.h"
 #include "diz/media/Sound.h"
+#include "diz/text/Font.h"
 #include "diz/utils/ByteArray.h"
 #include "dizrt/Thrown.h"
 #include <functional>
@@ -51,7 +52,7 @@ TEST_F(AssetsOnStage, DumpNamesTheFileEachBitmapShowsAsThePathWasGiven) {
     EXPECT_EQ(images()[3], "assets/images/ui/ui_right.png");
 }
 
-// One way of loading a listed id, and how much it loads: a width, a length, 1 for a sound.
+// One way of loading a relative id, and how much it loads: a width, a length, 1 for a sound or a font.
 struct RelativeLoad {
     const char* getter;
     std::function<double()> load;
@@ -73,6 +74,7 @@ TEST_F(AssetsOnStage, RelativeIdsLoadFromAnyWorkingDirectory) {
         {"getText", [&] { return double(Assets::getText(tick).length()); }, tickBytes},
         {"getSound", [] { return double(Assets::getSound("assets/sounds/pickUp.wav")->dizGetLength() > 0); },
          1},
+        {"Font.load", [] { return double(!diz::text::Font::load("fixture-fonts/mono.ttf").isNull()); }, 1},
     };
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);

@@ -61,6 +61,26 @@ TEST_F(ScriptReaderTest, ALastLineWithoutLineEndIsStillALine) {
     EXPECT_EQ(reader.next(line), Status::End);
 }
 
+// A line of the longest length is read whole; one byte more is too long, not a failure to read.
+TEST_F(ScriptReaderTest, ALineOverTheLimitIsTooLong) {
+    using diz::harness::maximumScriptLine;
+    struct Case {
+        size_t length;
+        Status status;
+    };
+    for (const Case& c :
+         {Case{maximumScriptLine, Status::Line}, Case{maximumScriptLine + 1, Status::TooLong}}) {
+        std::string path = dir + "/script";
+        FILE* file = fopen(path.c_str(), "w");
+        fputs((std::string(c.length, '#') + "\n").c_str(), file);
+        fclose(file);
+        ScriptReader reader(path);
+        std::string line;
+        EXPECT_EQ(reader.next(line), c.status) << c.length;
+        EXPECT_EQ(reader.lineNumber(), c.status == Status::Line ? 1 : 0) << c.length;
+    }
+}
+
 TEST_F(ScriptReaderTest, AMissingFileFails) {
     ScriptReader reader(dir + "/none");
     std::string line;

@@ -71,12 +71,16 @@ TEST_F(ScriptedRunDeathTest, AScriptLineThatCannotBeReadEndsTheRunWithAFailureSt
             endChild(endedAt(0) && closeTraced("0 close\n"));
         },
         ExitedWithCode(harnessFailureStatus), HasSubstr("DIZ_SCRIPT line 1: cannot read /tmp/diz-run-"));
+}
+
+TEST_F(ScriptedRunDeathTest, AScriptLineOverTheLimitEndsTheRunSayingSoAndGivingTheLimit) {
     EXPECT_EXIT(
         {
             run("wait 10\n" + std::string(100000, '#') + "\n");
             endChild(endedAt(0.01) && closeTraced("10 close\n"));
         },
-        ExitedWithCode(harnessFailureStatus), HasSubstr("DIZ_SCRIPT line 2: cannot read"));
+        ExitedWithCode(harnessFailureStatus),
+        HasSubstr("DIZ_SCRIPT line 2: too long: the limit is 65536 bytes\n"));
 }
 
 TEST_F(ScriptedRunDeathTest, ATraceThatCannotBeOpenedStopsTheRunBeforeStartUp) {
@@ -162,6 +166,24 @@ TEST_F(ScriptedRunDeathTest, QuitSignalsEndTheRunThroughTheQuitRecordAndClose) {
             ExitedWithCode(0), "")
             << strsignal(signal);
     }
+}
+
+// The signal comes from the handler at the poll of virtual second 1, a day before the wait's end.
+TEST_F(ScriptedRunDeathTest, AQuitSignalDuringAWaitEndsTheRunAtTheTimeReached) {
+    EXPECT_EXIT(
+        {
+            wake = 0.125;
+            bool raised = false;
+            onRecord = [&](dz::Record&) {
+                call("diz_render_stage", {stage});
+                if (raised || dz::toFloat(call("diz_time_stamp", {})) < 1.0) return;
+                raised = true;
+                raise(SIGTERM);
+            };
+            run("wait 86400000\n");
+            endChild(endedAt(1) && closeTraced("1000 frame\n1000 close\n"));
+        },
+        ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -23,6 +23,7 @@ using diz::utils::WeakRef;
 namespace {
 
 constexpr int32_t finger = 1;
+constexpr int outlinesPerGame = 6;
 constexpr double stripShowsFrom = 100, stripShowsTo = 931; // icons between the arrows are on the page
 
 // Games played to the end on screens that their owner drops afterwards, as a host that makes a new
@@ -121,15 +122,18 @@ struct FinishedGames : GameStage {
     }
 };
 
+// The collector cannot tell a stale word from a pointer, so now and then one finished screen stays,
+// with what it holds. A screen kept by the program itself keeps every game, so a few is the bound.
 TEST_F(FinishedGames, LetGoOfTheirScreensOutlinesAndPieces) {
-    for (int game = 0; game < 3; ++game)
+    constexpr int games = 8, mayLinger = 2;
+    for (int game = 0; game < games; ++game)
         support::onRegisteredThread([&] { playOneGame(); });
-    ASSERT_EQ(kinds.size(), 3u * (1 + 6 + 6));
-    EXPECT_GT(support::collectionsUntil([&] { return stillAlive().empty(); }), 0);
+    ASSERT_EQ(kinds.size(), size_t(games) * (1 + 2 * outlinesPerGame));
+    support::collectionsUntil([&] { return stillAlive().empty(); });
     std::map<std::string, int> alive = stillAlive();
-    EXPECT_EQ(alive["screen"], 0);
-    EXPECT_EQ(alive["outline"], 0);
-    EXPECT_EQ(alive["piece"], 0);
+    EXPECT_LE(alive["screen"], mayLinger);
+    EXPECT_LE(alive["outline"], mayLinger * outlinesPerGame);
+    EXPECT_LE(alive["piece"], mayLinger * outlinesPerGame);
 }
 
 } // namespace
