@@ -13,6 +13,15 @@ constexpr int fullscreenFlag = 1;
 constexpr int borderlessFlag = 2;
 // An icon is a small picture; a larger file is not read at all.
 constexpr size_t maxIconFileBytes = 16 << 20;
+// A window manager reports its frame soon after the window is shown; one that has not reported it by
+// then is taken to frame nothing, and a size the user chose later is never undone.
+constexpr Uint64 frameWaitMilliseconds = 5000;
+
+bool hasFrame(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return false;
+    return top > 0 || left > 0 || bottom > 0 || right > 0;
+}
 
 // The room for a window on its display, less the frame around it when that is known.
 std::optional<SDL_Rect> roomFor(SDL_Window* window, int display) {
@@ -45,7 +54,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                        size.y, windowFlags);
     if (!window->window_) return nullptr;
-    if (!fullscreen) window->fitOnScreen(width, height);
+    window->stageSize_ = {width, height};
+    window->fitPending_ = !fullscreen && !window->fitOnScreen();
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
     if (!window->renderer_)
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -60,13 +70,29 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
 // The frame around the window is known only once it is open, and not on every desktop: the window
 // opens at a size that fits the screen's usable area, then shrinks when its frame makes it too big
 // and is centred in that area, clear of the desktop's panels.
-void SdlWindow::fitOnScreen(int width, int height) {
+bool SdlWindow::fitOnScreen() {
+    const bool framed = hasFrame(window_);
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     std::optional<SDL_Rect> room = roomFor(window_, display);
-    if (!room) return;
-    const SDL_Point size = openingSize(width, height, room->w, room->h);
+    if (!room) return framed;
+    const SDL_Point size = openingSize(stageSize_.x, stageSize_.y, room->w, room->h);
     SDL_SetWindowSize(window_, size.x, size.y);
     SDL_SetWindowPosition(window_, room->x + (room->w - size.x) / 2, room->y + (room->h - size.y) / 2);
+    return framed;
+}
+
+// A window manager frames the window after it is shown and reports the frame by a window property,
+// which SDL reads as events are pumped but announces with no event of its own: it is looked for then.
+void SdlWindow::fitWhenFramed() {
+    if (!fitPending_) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (fitDeadline_ == 0) fitDeadline_ = now + frameWaitMilliseconds;
+    if (hasFrame(window_)) {
+        fitPending_ = false;
+        fitOnScreen();
+    } else if (now >= fitDeadline_) {
+        fitPending_ = false;
+    }
 }
 
 SdlWindow::~SdlWindow() {
@@ -90,7 +116,9 @@ void SdlWindow::wait(int milliseconds) {
 
 std::optional<SDL_Event> SdlWindow::nextEvent() {
     SDL_Event event;
-    if (SDL_PollEvent(&event)) return event;
+    const bool queued = SDL_PollEvent(&event);
+    fitWhenFramed();
+    if (queued) return event;
     return std::nullopt;
 }
 

@@ -26,13 +26,20 @@ public:
 
     // Sleeps until an event is queued or `milliseconds` have passed.
     void wait(int milliseconds);
+    // The next queued event. While the window manager's frame is not known yet, the window is also
+    // fitted once when it becomes known.
     std::optional<SDL_Event> nextEvent();
 
 private:
     SdlWindow() = default;
-    void fitOnScreen(int width, int height);
+    // Whether the frame around the window was known for the fit.
+    bool fitOnScreen();
+    void fitWhenFramed();
 
     SDL_Window* window_ = nullptr;
+    SDL_Point stageSize_ = {0, 0};
+    bool fitPending_ = false;
+    Uint64 fitDeadline_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FramePresenter> presenter_;
 };
