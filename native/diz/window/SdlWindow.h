@@ -21,6 +21,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     FramePresenter& presenter() { return *presenter_; }
+    SDL_Window* handle() const { return window_; }
     void showCursor(bool show);
     void setIcon(SDL_Surface* icon);
 

@@ -2,6 +2,7 @@
 #include "input/KeyCodes.h"
 #include "input/KeyInput.h"
 #include "input/PointerInput.h"
+#include "window/HeldButtons.h"
 #include "window/SdlWindow.h"
 #include "window/StageView.h"
 
@@ -25,6 +26,7 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+        releaseButtonsLetGoElsewhere(SDL_GetWindowFromID(event.windowID));
         setActive(run, true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -43,10 +45,14 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
     }
 }
 
-// The size of the window an event happened in; without one, the stage's own, shown unscaled.
+// The size of the window an event happened in. SDL names none for a button released while the
+// pointer was away, which can only be the run's own window; without any, the stage's own size, shown
+// unscaled.
 SDL_Point areaOf(Uint32 windowId, const Run& run) {
     SDL_Point area = {run.stage->node().stageWidth(), run.stage->node().stageHeight()};
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &area.x, &area.y);
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window && run.window) window = run.window->handle();
+    if (window) SDL_GetWindowSize(window, &area.x, &area.y);
     return area;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+#include <SDL.h>
+
+namespace diz::window {
+
+// SDL counts a mouse button as held until it sees the button's release, and drops a press of a button
+// it counts as held. A button let go while the window was minimised or had lost the pointer never
+// reports its release, so the next press would be lost. This hands SDL a release for every button it
+// counts as held that the pointer no longer holds; the release then arrives as an ordinary event, at
+// the pointer's last place in the window. Only the X11 video driver gives a way to do this; elsewhere
+// it does nothing.
+void releaseButtonsLetGoElsewhere(SDL_Window* window);
+
+} // namespace diz::window
