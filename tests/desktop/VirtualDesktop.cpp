@@ -213,6 +213,61 @@ void VirtualDesktop::resize(Window window, int width, int height) {
     XSync(display_, False);
 }
 
+bool VirtualDesktop::minimise(Window window) {
+    XIconifyWindow(display_, window, DefaultScreen(display_));
+    XSync(display_, False);
+    return waitUntil([&] { return !viewable(window); }, startSeconds);
+}
+
+std::optional<Window> VirtualDesktop::openOtherWindow() {
+    if (!display_) return std::nullopt;
+    const Window other = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 120, 90, 0, 0, 0);
+    if (!mapManaged(other)) return std::nullopt;
+    return other;
+}
+
+bool VirtualDesktop::activate(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    // Sent for a pager or task bar, which the window manager obeys at once.
+    event.xclient.data.l[0] = 2;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+    return waitUntil(
+        [&] {
+            auto active = cardinals(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+            return viewable(window) && active && !active->empty() && Window(active->front()) == window &&
+                   showsItself(window);
+        },
+        startSeconds);
+}
+
+// The window manager may still draw over a window it has just given back (it animates the restore);
+// a press there would go to its drawing, not to the window.
+bool VirtualDesktop::showsItself(Window window) {
+    std::optional<Rect> client = clientRect(window);
+    if (!client) return false;
+    const int x = client->x + client->width / 2, y = client->y + client->height / 2;
+    Window under = DefaultRootWindow(display_), deeper = under;
+    int localX = 0, localY = 0;
+    while (deeper != None) {
+        under = deeper;
+        if (!XTranslateCoordinates(display_, DefaultRootWindow(display_), under, x, y, &localX, &localY,
+                                   &deeper))
+            return false;
+    }
+    return under == window;
+}
+
+bool VirtualDesktop::viewable(Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 void VirtualDesktop::movePointer(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
@@ -240,6 +295,10 @@ std::vector<std::string> VirtualDesktop::trace() const {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::string VirtualDesktop::programOutput() const {
+    return readAll(folder_ + "/program.log");
 }
 
 bool VirtualDesktop::screenshot(const std::string& path) {

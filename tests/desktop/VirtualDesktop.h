@@ -50,6 +50,13 @@ public:
     // Asks for the window's inside to take that size, as a user's drag of its border would.
     void resize(Window window, int width, int height);
 
+    // Minimises the window, as the user's keyboard shortcut does; gives a window the focus, shown and
+    // raised, as a task bar does. Each waits until the window manager has done it.
+    bool minimise(Window window);
+    bool activate(Window window);
+    // A small window of another program, which can take the focus.
+    std::optional<Window> openOtherWindow();
+
     void movePointer(int x, int y);
     void pressPointer();
     void releasePointer();
@@ -57,6 +64,8 @@ public:
 
     // The program's trace lines so far.
     std::vector<std::string> trace() const;
+    // What the program wrote on its standard output and error so far.
+    std::string programOutput() const;
     // The whole screen written as a PNG file; false when it could not be read or written.
     bool screenshot(const std::string& path);
 
@@ -66,6 +75,8 @@ public:
 private:
     bool listed(Window window);
     bool mapManaged(Window window);
+    bool viewable(Window window);
+    bool showsItself(Window window);
     std::optional<std::vector<long>> cardinals(Window window, const char* property);
 
     std::string folder_;

@@ -31,12 +31,10 @@ void putBackRelease(Display* display, Window window, int sdlButton, int x, int y
 
 #endif
 
-} // namespace
-
 void releaseButtonsLetGoElsewhere(SDL_Window* window) {
     int x = 0, y = 0;
     const Uint32 counted = SDL_GetMouseState(&x, &y);
-    if (!counted || !window) return;
+    if (!counted) return;
     const Uint32 stale = counted & ~SDL_GetGlobalMouseState(nullptr, nullptr);
     if (!stale) return;
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -47,6 +45,33 @@ void releaseButtonsLetGoElsewhere(SDL_Window* window) {
         if (stale & SDL_BUTTON(button))
             putBackRelease(info.info.x11.display, info.info.x11.window, button, x, y);
 #endif
+}
+
+// Called as SDL queues each event, while it is still reading the window system's: a press read after
+// the window came back is then read after the release put back for it.
+int onWindowReturn(void* window, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (SDL_GetWindowID(static_cast<SDL_Window*>(window)) == event->window.windowID)
+            releaseButtonsLetGoElsewhere(static_cast<SDL_Window*>(window));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+void watchButtonsLetGoElsewhere(SDL_Window* window) {
+    SDL_AddEventWatch(&onWindowReturn, window);
+}
+
+void unwatchButtonsLetGoElsewhere(SDL_Window* window) {
+    SDL_DelEventWatch(&onWindowReturn, window);
 }
 
 } // namespace diz::window

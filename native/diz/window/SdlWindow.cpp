@@ -1,5 +1,6 @@
 #include "window/SdlWindow.h"
 #include "core/RegularFile.h"
+#include "window/HeldButtons.h"
 #include "window/Run.h"
 #include "window/StageView.h"
 #include <SDL_image.h>
@@ -41,6 +42,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     // Fingers and the mouse are each converted once, by us.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A press that gives the window the focus is a press in the game too, as it is for a finger.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     const bool fullscreen = flags & fullscreenFlag;
@@ -54,6 +57,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                        size.y, windowFlags);
     if (!window->window_) return nullptr;
+    watchButtonsLetGoElsewhere(window->window_);
     window->stageSize_ = {width, height};
     window->fitPending_ = !fullscreen && !window->fitOnScreen();
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
@@ -98,7 +102,10 @@ void SdlWindow::fitWhenFramed() {
 SdlWindow::~SdlWindow() {
     presenter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        unwatchButtonsLetGoElsewhere(window_);
+        SDL_DestroyWindow(window_);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -2,7 +2,6 @@
 #include "input/KeyCodes.h"
 #include "input/KeyInput.h"
 #include "input/PointerInput.h"
-#include "window/HeldButtons.h"
 #include "window/SdlWindow.h"
 #include "window/StageView.h"
 
@@ -26,7 +25,6 @@ void windowChanged(const SDL_WindowEvent& event, Run& run) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-        releaseButtonsLetGoElsewhere(SDL_GetWindowFromID(event.windowID));
         setActive(run, true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
