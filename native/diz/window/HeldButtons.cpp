@@ -48,7 +48,8 @@ void releaseButtonsLetGoElsewhere(SDL_Window* window) {
 }
 
 // Called as SDL queues each event, while it is still reading the window system's: a press read after
-// the window came back is then read after the release put back for it.
+// the window came back is then read after the release put back for it. Restored and shown come from one
+// X event, so a release may be put back twice; SDL drops the second as no change.
 int onWindowReturn(void* window, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 0;
     switch (event->window.event) {
