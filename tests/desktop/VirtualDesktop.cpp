@@ -1,5 +1,6 @@
 #include "VirtualDesktop.h"
 #include "ScreenImage.h"
+#include "support/FileText.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <thread>
@@ -27,13 +27,6 @@ constexpr double startSeconds = 20;
 // default handler would do.
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The display number the server writes to `fd` once it accepts connections; empty when it does not
@@ -291,14 +284,14 @@ void VirtualDesktop::click(int x, int y) {
 
 std::vector<std::string> VirtualDesktop::trace() const {
     std::vector<std::string> lines;
-    std::istringstream in(readAll(folder_ + "/trace"));
+    std::istringstream in(support::fileText(folder_ + "/trace"));
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
 }
 
 std::string VirtualDesktop::programOutput() const {
-    return readAll(folder_ + "/program.log");
+    return support::fileText(folder_ + "/program.log");
 }
 
 bool VirtualDesktop::screenshot(const std::string& path) {

@@ -1,10 +1,9 @@
 #include "Shot.h"
 #include "ZeltrinRun.h"
+#include "support/FileText.h"
 #include "support/Json.h"
 #include <cmath>
-#include <fstream>
 #include <png.h>
-#include <sstream>
 
 namespace e2e {
 
@@ -30,10 +29,8 @@ uint32_t Shot::at(double x, double y) const {
 }
 
 Mark markOf(const std::string& image) {
-    std::ifstream in(ZeltrinRun::besideTests("assets/marks.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    testing_json::Json marks = testing_json::JsonReader::parse(text.str());
+    testing_json::Json marks =
+        testing_json::JsonReader::parse(support::fileText(ZeltrinRun::besideTests("assets/marks.json")));
     const testing_json::Json& mark = marks[image];
     return {static_cast<int>(mark["x"].number), static_cast<int>(mark["y"].number),
             static_cast<uint32_t>(mark["argb"].number)};

@@ -1,5 +1,6 @@
 #include "ZeltrinRun.h"
 #include "dizrt/Library.h"
+#include "support/FileText.h"
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -19,16 +20,9 @@ namespace e2e {
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<TraceLine> readTrace(const std::string& path) {
     std::vector<TraceLine> lines;
-    std::istringstream in(readFile(path));
+    std::istringstream in(support::fileText(path));
     for (std::string line; std::getline(in, line);) {
         TraceLine parsed;
         std::istringstream fields(line);
@@ -138,8 +132,8 @@ RunResult ZeltrinRun::start(const std::string* script, double guardSeconds) {
     RunResult result;
     if (pid <= 0) return result;
     result.status = waitWithGuard(pid, guardSeconds);
-    result.out = readFile(folder_ + "/out");
-    result.err = readFile(folder_ + "/err");
+    result.out = support::fileText(folder_ + "/out");
+    result.err = support::fileText(folder_ + "/err");
     result.trace = readTrace(folder_ + "/trace");
     return result;
 }
@@ -192,7 +186,7 @@ std::string ZeltrinSession::dump() {
     std::string path = folder() + "/dump" + std::to_string(++files_) + ".json";
     if (!send("dump " + path + "\n") || waitForFile(path).empty()) return "";
     // A long session dumps thousands of times; each dump is read once.
-    std::string text = readFile(path);
+    std::string text = support::fileText(path);
     std::filesystem::remove(path);
     return text;
 }
@@ -215,8 +209,8 @@ RunResult ZeltrinSession::finish(double guardSeconds) {
     if (pid_ <= 0) return result;
     result.status = waitWithGuard(pid_, guardSeconds);
     pid_ = -1;
-    result.out = readFile(folder() + "/out");
-    result.err = readFile(folder() + "/err");
+    result.out = support::fileText(folder() + "/out");
+    result.err = support::fileText(folder() + "/err");
     result.trace = trace();
     return result;
 }

@@ -59,7 +59,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
     if (!window->window_) return nullptr;
     watchButtonsLetGoElsewhere(window->window_);
     window->stageSize_ = {width, height};
-    window->fitPending_ = !fullscreen && !window->fitOnScreen();
+    if (!fullscreen) {
+        window->fitOnScreen();
+        window->fitPending_ = !hasFrame(window->window_);
+    }
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
     if (!window->renderer_)
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -74,15 +77,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, int flags, con
 // The frame around the window is known only once it is open, and not on every desktop: the window
 // opens at a size that fits the screen's usable area, then shrinks when its frame makes it too big
 // and is centred in that area, clear of the desktop's panels.
-bool SdlWindow::fitOnScreen() {
-    const bool framed = hasFrame(window_);
+void SdlWindow::fitOnScreen() {
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     std::optional<SDL_Rect> room = roomFor(window_, display);
-    if (!room) return framed;
+    if (!room) return;
     const SDL_Point size = openingSize(stageSize_.x, stageSize_.y, room->w, room->h);
     SDL_SetWindowSize(window_, size.x, size.y);
     SDL_SetWindowPosition(window_, room->x + (room->w - size.x) / 2, room->y + (room->h - size.y) / 2);
-    return framed;
 }
 
 // A window manager frames the window after it is shown and reports the frame by a window property,

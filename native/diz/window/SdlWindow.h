@@ -33,8 +33,7 @@ public:
 
 private:
     SdlWindow() = default;
-    // Whether the frame around the window was known for the fit.
-    bool fitOnScreen();
+    void fitOnScreen();
     void fitWhenFramed();
 
     SDL_Window* window_ = nullptr;

@@ -1,24 +1,18 @@
 // Both writers that replace a file whole: the harness's dumps and screenshots, and the byte-array write.
 #include "diz/utils/ByteArray.h"
 #include "harness/OutputFile.h"
+#include "support/FileText.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using diz::utils::ByteArray;
-
-std::string readFile(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -92,7 +86,7 @@ TEST_F(ReplaceFileTest, ALongNameOrADeepPathIsReplacedWhole) {
             testing::internal::CaptureStderr();
             EXPECT_TRUE(writer.write(file, "new bytes"));
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-            EXPECT_EQ(readFile(file), "new bytes");
+            EXPECT_EQ(support::fileText(file), "new bytes");
             EXPECT_EQ(namesIn(file.parent_path()), std::vector<std::string>{file.filename()});
             fs::remove_all(dir);
             fs::create_directory(dir);
@@ -107,7 +101,7 @@ TEST_F(ReplaceFileTest, AReplacedFileKeepsItsPermissions) {
         std::ofstream(file) << "old";
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_TRUE(writer.write(file, "new bytes"));
-        EXPECT_EQ(readFile(file), "new bytes");
+        EXPECT_EQ(support::fileText(file), "new bytes");
         EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 }

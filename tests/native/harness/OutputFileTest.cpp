@@ -1,21 +1,15 @@
 #include "harness/OutputFile.h"
+#include "support/FileText.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using diz::harness::writeOutputFile;
-
-std::string readFile(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
 
 // What stands at "out" in a fresh folder before the write, and where the bytes land when they do.
 struct Target {
@@ -105,7 +99,7 @@ TEST_F(OutputFileTest, OnlyARegularFileIsReplacedAndALinkIsWrittenThrough) {
         }
         if (target.landing) {
             EXPECT_TRUE(fs::is_regular_file(dir / target.landing));
-            EXPECT_EQ(readFile(dir / target.landing), "new bytes");
+            EXPECT_EQ(support::fileText(dir / target.landing), "new bytes");
             EXPECT_EQ(errors, "");
         } else {
             EXPECT_NE(errors.find("cannot write " + out.string()), std::string::npos) << errors;

@@ -2,11 +2,11 @@
 // Runs the real main frame on a script, with a small C++ handler in place of the program's stage.
 #include "dizrt/Record.h"
 #include "native/NativeTesting.h"
+#include "support/FileText.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace native_testing {
@@ -71,11 +71,7 @@ protected:
         return out;
     }
 
-    std::string trace() const {
-        std::stringstream text;
-        text << std::ifstream(dir + "/trace").rdbuf();
-        return text.str();
-    }
+    std::string trace() const { return support::fileText(dir + "/trace"); }
 
     std::string dir;
     dz::Value stage;
